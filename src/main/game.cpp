@@ -1,0 +1,119 @@
+#include "main/game.hpp"
+
+#include <optional>
+#include <ostream>
+#include <utility>
+
+#include "main/turn_loop.hpp"
+#include "main/world.hpp"
+#include "platform/console.hpp"
+#include "platform/cues.hpp"
+#include "records/tuning.hpp"
+
+namespace gloam {
+
+const std::string_view instructions =
+    "\nYou are a gloamer dropped in medias res to find your way through the labryinth and "
+    "conquer all the enemies and bosses. Along the way you will find items. Early on, you will "
+    "have to actively search for items. Once you have the torch, item discovery will occur "
+    "automatically. Defensive items automatically and passively act to boost your defense when "
+    "in your inventory. Attacking items must be equipped, otherwise you will default to bare "
+    "hands combat. Equip guns, not their ammo, but they are useless if you have no ammo in your "
+    "inventory. Manage your HP, Gloamy, Awake, and Stomach wisely. If any falls below 0, you "
+    "die. No consumable does more than a 30 point penalty. Hint: LOOK AROUND.\n";
+
+std::string cutName(std::string_view line) {
+  constexpr std::size_t kLongest = 10;
+  if (line.size() <= kLongest) return std::string(line);
+  std::size_t cut = kLongest;
+  // A continuation byte at the cut means a character would be split: drop it whole.
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0u) == 0x80u) --cut;
+  return std::string(line.substr(0, cut));
+}
+
+namespace {
+
+// Asks until the answer lies in [low, high]; the prompt is printed before every read.
+int askUntilInRange(std::string_view prompt, int low, int high) {
+  for (;;) {
+    out() << prompt;
+    std::optional<int> answer = readNumber();
+    if (answer && *answer >= low && *answer <= high) return *answer;
+  }
+}
+
+void greet(const std::string& name) {
+  out() << "\nGreetings, " << name << ", are you ready to begin your quest? (Y/N) | (help = I): ";
+  for (;;) {
+    char c = readChar();
+    if (c == 'Y') return;
+    if (c == 'I') out() << instructions;
+  }
+}
+
+void askOpeningQuestion() {
+  out() << "\nVery well! ";
+  askUntilInRange(
+      "You awake in drevane's labyrinth. There are paths to your North, South, and West.\n"
+      "What would you like to do?\n1 = Go forward.   2 = Go whence you came.\n",
+      1, 1);
+}
+
+}  // namespace
+
+Game setUp(Rng& rng) {
+  int stomach = rng.uniform(80, 100);
+  int awake = rng.uniform(80, 100);
+  int gloamy = rng.uniform(80, 100);
+  Player player("Gloamer", 100, stomach, awake, gloamy, 100, 25, 15);
+  Player savedPlayer = player;
+
+  out() << "You have entered the game.\nEnter your name: ";
+  player.name = cutName(readLine());
+  out() << " \n\n";
+
+  const int n = askUntilInRange("Enter the number of levels, from between 25 to 150. ",
+                                kFewestLevels, kMostLevels);
+  const auto slots = static_cast<std::size_t>(n) + 1;
+  std::vector<std::string> lookArounds(slots);
+  // mixLookAround(n + 1, lookArounds) deals the descriptions here once the texts exist.
+
+  const int d =
+      askUntilInRange("\nEnter difficulty. 0=normal, 1=hard, 2=harder, 3=hardest. ", 0, 3);
+  player.attack -= d;
+  player.defense -= d;
+  increasehprate = 3 - d;
+
+  std::vector<Level> levels(slots);
+  generateWorld(levels, player, n, d, rng);
+
+  Game game{.levelCount = n,
+            .difficulty = d,
+            .player = std::move(player),
+            .levels = levels,
+            .lookArounds = std::move(lookArounds),
+            .savedPlayer = std::move(savedPlayer),
+            .savedLevels = levels};
+
+  greet(game.player.name);
+  askOpeningQuestion();
+  game.currentLevel = 2;
+  game.visitLevel = 2;
+  game.savedLevel = 1;
+  return game;
+}
+
+int play() {
+  try {
+    playCue("data/1.wav");
+    std::unique_ptr<Rng> rng = openRng(Routine::Main);
+    Game game = setUp(*rng);
+    runTurnLoop(game, *rng);
+  } catch (const InputClosed&) {
+    // The player's input has ended: the game ends with it.
+  }
+  out().flush();
+  return 0;
+}
+
+}  // namespace gloam

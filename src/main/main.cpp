@@ -1,0 +1,5 @@
+#include "main/game.hpp"
+
+int main() {
+  return gloam::play();
+}

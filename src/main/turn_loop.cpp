@@ -1,0 +1,118 @@
+#include "main/turn_loop.hpp"
+
+#include <array>
+#include <ostream>
+#include <string_view>
+
+#include "main/snapshot.hpp"
+#include "platform/console.hpp"
+#include "platform/cues.hpp"
+#include "platform/pause.hpp"
+#include "records/arith.hpp"
+#include "records/tuning.hpp"
+
+namespace gloam {
+
+int gamePrompt(int level) {
+  out() << "1 = Go Forward | 2 = Use Equipped Item | 3 = Inventory | 4 = Look Around | 5 = Fight "
+           "| 6 = Rest | 7 = Save | 8 = Load | Lvl: "
+        << level << "\n";
+  return readChoice(1, 8);
+}
+
+bool tryGoForward(const std::vector<Level>& levels, int i) {
+  return levels[static_cast<std::size_t>(i)].enemies.empty();
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kBlocked{
+    "Cannot proceed.",   "Can't continue.", "Unable to move forward.", "The way is blocked",
+    "Can't go further.", "No way around.",  "Can't get out that way.",
+};
+
+constexpr std::array<std::string_view, 8> kReasons{
+    "Enemies remain.",
+    "There are still enemies to be slain.",
+    "This place has been fouled.",
+    "I sense a disturbance.",
+    "There's blood to be spilt yet.",
+    "Something's fucky.",
+    "There's someone still here.",
+    "I have unfinished business here.",
+};
+
+template <std::size_t N>
+std::string_view pick(const std::array<std::string_view, N>& table, Rng& rng) {
+  return table[static_cast<std::size_t>(rng.uniform(0, static_cast<int>(N) - 1))];
+}
+
+void goForward(Game& game, Rng& rng) {
+  if (tryGoForward(game.levels, game.visitLevel)) {
+    game.currentLevel = game.visitLevel + 1;
+    game.player.setHp(saturatingAdd(game.player.hp, increasehprate));
+    stopCues();
+    playCue("data/2.wav");
+    return;
+  }
+  std::string_view blocked = pick(kBlocked, rng);
+  std::string_view reason = pick(kReasons, rng);
+  out() << "\n" << blocked << " " << reason << "\n";
+}
+
+void runCommand(Game& game, int choice, Rng& rng) {
+  switch (choice) {
+    case 1:
+      goForward(game, rng);
+      break;
+    case 3:
+      playCue("data/23.wav");
+      break;
+    case 7:
+      saveGame(game);
+      break;
+    case 8:
+      loadGame(game);
+      break;
+    default:
+      break;  // item use, look around, fight and rest come with their own routines
+  }
+}
+
+void arrive(Game& game) {
+  const int last = game.levelCount;
+  game.visitLevel = game.currentLevel;
+  if (game.visitLevel > last) {
+    game.visitLevel = last;
+    game.currentLevel = last;
+  }
+}
+
+void endGame(const Game& game) {
+  const int last = game.levelCount;
+  bool won = game.visitLevel == last && tryGoForward(game.levels, last) && !game.player.dead;
+  if (won) {
+    out() << "\nCongratulations on the end of your journey!\nYou have vanquished the evil and "
+             "truly proven yourself to be one of our best gloamers.\n\n";
+  } else {
+    out() << "\nFailure. Game over.\n";
+  }
+  current<ConsolePause>().pause();
+  while (readChar() != 'J') {
+  }
+}
+
+}  // namespace
+
+void runTurnLoop(Game& game, Rng& rng) {
+  while (!game.player.dead && !tryGoForward(game.levels, game.levelCount)) {
+    arrive(game);
+    do {
+      game.player.displayStatus();
+      runCommand(game, gamePrompt(game.visitLevel), rng);
+    } while (!game.player.dead && game.currentLevel == game.visitLevel);
+  }
+  endGame(game);
+}
+
+}  // namespace gloam

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "platform/seam.hpp"
+
+namespace gloam {
+
+// The streams the game talks through: standard input and output by default, anything in tests.
+struct Console {
+  std::istream& in;
+  std::ostream& out;
+};
+template <>
+Console& defaultOf<Console>();
+
+inline std::ostream& out() {
+  return current<Console>().out;
+}
+
+// Thrown by every reader when the input has ended; `play` catches it and ends the game with
+// status 0. It is the one way out of a prompt deep inside an action.
+struct InputClosed {};
+
+// Every prompt reads through these, so bad input is handled one way everywhere:
+// - a token that is not a whole number is dropped and never read again;
+// - a number that does not fit in 32 bits comes back as an empty optional (out of any range);
+// - the end of input throws InputClosed.
+std::optional<int> readNumber();
+
+// Reads numbers until one lies in [low, high], dropping the others silently.
+int readChoice(int low, int high);
+
+// One character, leading white space skipped.
+char readChar();
+
+// One whole line without its line break (and without a trailing carriage return).
+std::string readLine();
+
+}  // namespace gloam

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/seam.hpp"
+
+namespace gloam {
+
+// The routines that make their own generator, one per call.
+enum class Routine { Main, Combat, ItemUse, Greeting, Discovery, LookAround };
+
+// One routine's stream of chance.
+class Rng {
+ public:
+  virtual ~Rng() = default;
+  // A whole number from low to high inclusive, every value equally likely; low <= high.
+  virtual int uniform(int low, int high) = 0;
+  // A whole number from 0 to bound - 1; bound >= 1.
+  virtual std::uint32_t below(std::uint32_t bound) = 0;
+};
+
+// MT19937 with our own bounded draw, so a seed gives the same game on every compiler.
+class Mt19937Rng final : public Rng {
+ public:
+  explicit Mt19937Rng(std::uint32_t seed) : engine_(seed) {}
+  int uniform(int low, int high) override;
+  std::uint32_t below(std::uint32_t bound) override;
+
+ private:
+  std::mt19937 engine_;
+};
+
+// Fisher–Yates from the front, two swap positions per draw while the list is short enough.
+void shuffle(Rng& rng, std::vector<std::string>& list);
+
+// Where each new generator comes from.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual std::unique_ptr<Rng> open(Routine routine) = 0;
+};
+
+// Default: every generator is seeded from the platform's random device.
+class DeviceRandomSource final : public RandomSource {
+ public:
+  std::unique_ptr<Rng> open(Routine routine) override;
+};
+
+// One number drives every generator of a game, so the game can be replayed.
+class SeededRandomSource final : public RandomSource {
+ public:
+  explicit SeededRandomSource(std::uint32_t seed) : seeds_(seed) {}
+  std::unique_ptr<Rng> open(Routine routine) override;
+
+ private:
+  std::mt19937 seeds_;
+};
+
+template <>
+RandomSource& defaultOf<RandomSource>();
+
+inline std::unique_ptr<Rng> openRng(Routine routine) {
+  return current<RandomSource>().open(routine);
+}
+
+}  // namespace gloam

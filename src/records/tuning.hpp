@@ -1,0 +1,18 @@
+#pragma once
+
+// The game's tuning values. increasehprate follows the difficulty; the rest keep their values.
+namespace gloam {
+
+extern int fistbasedmg;
+extern int weightsattackrategain;
+extern int increasehprate;
+extern int stomachgainrate;
+extern int stomachloserate;
+extern int gloamygainrate;
+extern int gloamyloserate;
+extern int hpgainrate;
+extern int hploserate;
+extern int sleepgainrate;
+extern int sleeploserate;
+
+}  // namespace gloam

@@ -1,0 +1,82 @@
+#include "support/run_exe.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+#ifndef GLOAM_EXE
+#error "GLOAM_EXE must name the game executable"
+#endif
+
+namespace gloam::testing {
+
+ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir) {
+  ExeRun run;
+  int toChild[2];
+  int fromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return run;
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(toChild[0], 0);
+    dup2(fromChild[1], 1);
+    int devnull = open("/dev/null", O_WRONLY);
+    if (devnull >= 0) dup2(devnull, 2);
+    close(toChild[1]);
+    close(fromChild[0]);
+    if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
+    execl(GLOAM_EXE, GLOAM_EXE, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+  signal(SIGPIPE, SIG_IGN);
+  fcntl(toChild[1], F_SETFL, O_NONBLOCK);
+
+  std::size_t written = 0;
+  int writeFd = toChild[1];
+  if (input.empty()) {
+    close(writeFd);
+    writeFd = -1;
+  }
+  char buffer[4096];
+  for (;;) {
+    double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (elapsed > timeoutSeconds) {
+      run.timedOut = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    pollfd fds[2] = {{fromChild[0], POLLIN, 0}, {writeFd, POLLOUT, 0}};
+    int count = writeFd >= 0 ? 2 : 1;
+    if (poll(fds, static_cast<nfds_t>(count), 50) < 0) continue;
+    if (writeFd >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+      ssize_t n = write(writeFd, input.data() + written, input.size() - written);
+      if (n > 0) written += static_cast<std::size_t>(n);
+      if (n < 0 || written == input.size()) {
+        close(writeFd);
+        writeFd = -1;
+      }
+    }
+    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      ssize_t n = read(fromChild[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      run.output.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  if (writeFd >= 0) close(writeFd);
+  close(fromChild[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!run.timedOut && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
+
+}  // namespace gloam::testing
