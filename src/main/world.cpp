@@ -41,6 +41,8 @@ void placementPass(Rng& rng, int quota, int first, int last, Place place) {
   } while (remaining > 0);
 }
 
+}  // namespace
+
 void placeBosses(std::vector<Level>& levels, int n, Rng& rng) {
   at(levels, n).enemies.push_back({"drevane", 200, 50, 25});
   at(levels, n / 3 + clockPick(n / 6)).enemies.push_back({"Freddy Kruger", 160, 40, 20});
@@ -177,8 +179,6 @@ void placeItemsByShare(std::vector<Level>& levels, int n, int d, Rng& rng) {
                   [&](int level) { at(levels, level).items.push_back(Item::createItem(row.id)); });
   }
 }
-
-}  // namespace
 
 void generateWorld(std::vector<Level>& levels, Player& player, int n, int d, Rng& rng) {
   placeBosses(levels, n, rng);
