@@ -80,7 +80,7 @@ void runCommand(Game& game, int choice, Rng& rng) {
       loadGame(game);
       break;
     default:
-      break;  // item use, look around, fight and rest come with their own routines
+      break;  // item use, fight and rest come with their own routines
   }
 }
 
