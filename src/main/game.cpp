@@ -6,6 +6,7 @@
 
 #include "main/turn_loop.hpp"
 #include "main/world.hpp"
+#include "narration/look_around.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
 #include "records/tuning.hpp"
@@ -76,7 +77,7 @@ Game setUp(Rng& rng) {
                                 kFewestLevels, kMostLevels);
   const auto slots = static_cast<std::size_t>(n) + 1;
   std::vector<std::string> lookArounds(slots);
-  // mixLookAround(n + 1, lookArounds) deals the descriptions here once the texts exist.
+  mixLookAround(n + 1, lookArounds);
 
   const int d =
       askUntilInRange("\nEnter difficulty. 0=normal, 1=hard, 2=harder, 3=hardest. ", 0, 3);

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "main/snapshot.hpp"
+#include "narration/discovery.hpp"
+#include "narration/greeting.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
 #include "platform/pause.hpp"
@@ -68,6 +70,9 @@ void runCommand(Game& game, int choice, Rng& rng) {
     case 3:
       playCue("data/23.wav");
       break;
+    case 4:
+      lookAround(game.player, game.levels, game.lookArounds, game.visitLevel);
+      break;
     case 7:
       saveGame(game);
       break;
@@ -75,7 +80,7 @@ void runCommand(Game& game, int choice, Rng& rng) {
       loadGame(game);
       break;
     default:
-      break;  // item use, look around, fight and rest come with their own routines
+      break;  // item use, fight and rest come with their own routines
   }
 }
 
@@ -85,6 +90,10 @@ void arrive(Game& game) {
   if (game.visitLevel > last) {
     game.visitLevel = last;
     game.currentLevel = last;
+  }
+  roomGreet();
+  if (game.player.inventory[38].owned) {
+    discoverItem(game.player, game.levels, game.visitLevel);
   }
 }
 
