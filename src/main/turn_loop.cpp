@@ -44,11 +44,6 @@ constexpr std::array<std::string_view, 8> kReasons{
     "I have unfinished business here.",
 };
 
-template <std::size_t N>
-std::string_view pick(const std::array<std::string_view, N>& table, Rng& rng) {
-  return table[static_cast<std::size_t>(rng.uniform(0, static_cast<int>(N) - 1))];
-}
-
 void goForward(Game& game, Rng& rng) {
   if (tryGoForward(game.levels, game.visitLevel)) {
     game.currentLevel = game.visitLevel + 1;
@@ -57,8 +52,8 @@ void goForward(Game& game, Rng& rng) {
     playCue("data/2.wav");
     return;
   }
-  std::string_view blocked = pick(kBlocked, rng);
-  std::string_view reason = pick(kReasons, rng);
+  std::string_view blocked = pickPhrase(kBlocked, rng);
+  std::string_view reason = pickPhrase(kReasons, rng);
   out() << "\n" << blocked << " " << reason << "\n";
 }
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "actions/inventory.hpp"
-#include "narration/phrase.hpp"
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "records/random.hpp"

@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "narration/phrase.hpp"
 #include "platform/console.hpp"
 #include "records/random.hpp"
 

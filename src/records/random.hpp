@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/seam.hpp"
@@ -59,6 +62,13 @@ class SeededRandomSource final : public RandomSource {
  private:
   std::mt19937 seeds_;
 };
+
+// One phrase of a table, drawn uniformly over the whole table.
+template <std::size_t N>
+std::string_view pickPhrase(const std::array<std::string_view, N>& table, Rng& rng) {
+  static_assert(N > 0);
+  return table[static_cast<std::size_t>(rng.uniform(0, static_cast<int>(N) - 1))];
+}
 
 template <>
 RandomSource& defaultOf<RandomSource>();
