@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "combat/combat.hpp"
 #include "main/snapshot.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
@@ -67,6 +68,9 @@ void runCommand(Game& game, int choice, Rng& rng) {
       break;
     case 3:
       playCue("data/23.wav");
+      break;
+    case 5:
+      doCombat(game.player, game.levels, game.visitLevel);
       break;
     case 7:
       saveGame(game);

@@ -1,0 +1,199 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "combat/encounter.hpp"
+#include "platform/console.hpp"
+#include "platform/cues.hpp"
+#include "records/arith.hpp"
+#include "records/tuning.hpp"
+
+namespace gloam {
+
+namespace {
+
+constexpr std::array<std::string_view, 14> kVerbs{
+    "strikes you for",
+    "attacks you for",
+    "hits you for",
+    "shoots you, dealing",
+    "beats the shit out of you, doing",
+    "punches you for",
+    "socks you for",
+    "eviscerates you, dealing a total of",
+    "ambushes you, doing",
+    "hobbles you, dealing",
+    "blows you up, causing",
+    "demolishes you, doing",
+    "completely owns you for a total of",
+    "wrecks you for",
+};
+
+// An ordinary round either goes on to the next one or ends the encounter.
+using RoundResult = std::optional<Ending>;
+
+// 300 draws in 1001 miss.
+bool missDraw(Encounter& e) {
+  return e.rng.uniform(0, 1000) <= 299;
+}
+
+void playerMisses(const Encounter& e) {
+  out() << "\nYou miss " << e.foe.name << ".\n";
+  playCue("data/18.wav", CueMode::Async);
+}
+
+// One cartridge per blow; without one the firearm is a club for the rest of the encounter.
+void spendAmmunition(Encounter& e) {
+  int ammoSlot = 0;
+  std::string_view firing;
+  switch (e.player.equipped.id) {
+    case 11:
+      ammoSlot = 12;
+      firing = "data/26.wav";
+      break;
+    case 24:
+      ammoSlot = 25;
+      firing = "data/5.wav";
+      break;
+    default:
+      return;
+  }
+  Item& ammo = e.player.inventory[static_cast<std::size_t>(ammoSlot)];
+  if (!ammo.owned) {
+    playCue("data/13.wav", CueMode::Async);
+    e.weaponDamage = fistbasedmg;
+    return;
+  }
+  useUpOne(ammo);
+  playCue(firing, CueMode::Sync);
+}
+
+void playWeaponCue(const Encounter& e) {
+  switch (e.player.equipped.id) {
+    case 7:   // Knife
+    case 32:  // Jason's Machete
+      playCue("data/20.wav", CueMode::Sync);
+      break;
+    case 35:  // Shield
+      playCue("data/27.wav", CueMode::Sync);
+      break;
+    default:
+      playCue("data/13.wav", CueMode::Sync);
+      break;
+  }
+}
+
+void readyWeapon(Encounter& e) {
+  spendAmmunition(e);
+  playWeaponCue(e);
+}
+
+Ending kill(Encounter& e) {
+  removeFoe(e);
+  playCue("data/12.wav", CueMode::Async);
+  if (e.foe.name == "Alien" || e.foe.name == "Dementor") {
+    e.player.attack = saturatingAdd(e.player.attack, 1);
+  }
+  e.player.setMaxHp(saturatingAdd(e.player.maxHp, increasehprate));
+  return Ending::Closing;
+}
+
+// Prints the enemy's blow with a drawn verb and returns its damage.
+int enemyBlow(Encounter& e, int damage) {
+  std::string_view verb = kVerbs[static_cast<std::size_t>(e.rng.uniform(0, 13))];
+  out() << "\n" << e.foe.name << " " << verb << " " << damage << " damage.\n";
+  return damage;
+}
+
+// damage × rating ÷ defense in single precision.
+int plainBlowDamage(const Encounter& e) {
+  return truncated(static_cast<float>(e.foe.damage) * static_cast<float>(e.foe.rating) /
+                   static_cast<float>(atLeastOne(e.player.defense)));
+}
+
+RoundResult hurt(Encounter& e, int damage) {
+  e.player.setHp(saturatingSub(e.player.hp, damage));
+  if (!e.player.dead) return std::nullopt;
+  out() << "\nYou have died.\n";
+  return Ending::Over;
+}
+
+RoundResult enemyTurn(Encounter& e) {
+  if (e.player.attack > e.foe.rating && missDraw(e)) {
+    out() << "\n" << e.foe.name << " misses you.\n";
+    playCue("data/18.wav", CueMode::Async);
+    return std::nullopt;
+  }
+  int damage = enemyBlow(e, plainBlowDamage(e));
+  playCue("data/13.wav", CueMode::Sync);
+  return hurt(e, damage);
+}
+
+RoundResult attackRound(Encounter& e) {
+  if (e.player.attack < e.foe.rating && missDraw(e)) {
+    playerMisses(e);
+  } else {
+    readyWeapon(e);
+    strike(e);
+    if (e.foe.hp <= 0) return kill(e);
+  }
+  return enemyTurn(e);
+}
+
+RoundResult blockRound(Encounter& e) {
+  const int low = e.player.inventory[35].owned ? 300 : 800;  // the Shield
+  const std::int64_t draw = e.rng.uniform(low, 1100);
+  const double product = static_cast<double>(draw * e.foe.damage * e.foe.rating);
+  const int blocked = truncated(product / (atLeastOne(e.player.defense) * 1000.0));
+  out() << "\nYou attempt to block " << e.foe.name << "'s attack.\n";
+  enemyBlow(e, blocked);
+  playCue("data/27.wav", CueMode::Sync);
+  if (RoundResult died = hurt(e, blocked)) return died;
+
+  readyWeapon(e);
+  if (e.foe.rating > e.player.attack && missDraw(e)) {
+    playerMisses(e);
+    return std::nullopt;
+  }
+  strike(e);
+  if (e.foe.hp <= 0) return kill(e);
+  return std::nullopt;
+}
+
+RoundResult retreatRound(Encounter& e) {
+  const int draw = e.rng.uniform(0, 1000);
+  const double share = e.player.hp * 800.0 / atLeastOne(e.player.maxHp);
+  const int threshold = truncated(std::clamp(share, 100.0, 800.0));
+  if (draw < threshold) {
+    out() << "\nYou successfully escape from the encounter with " << e.foe.name << ".\n";
+    return Ending::Over;
+  }
+  return hurt(e, enemyBlow(e, plainBlowDamage(e)));
+}
+
+}  // namespace
+
+Ending ordinaryRounds(Encounter& e) {
+  while (e.foe.hp > 0 && !e.player.dead) {
+    showRound(e, true);
+    RoundResult result;
+    switch (readChoice(1, 3)) {
+      case 1:
+        result = attackRound(e);
+        break;
+      case 2:
+        result = blockRound(e);
+        break;
+      default:
+        result = retreatRound(e);
+        break;
+    }
+    if (result) return *result;
+  }
+  return Ending::Closing;
+}
+
+}  // namespace gloam
