@@ -82,17 +82,17 @@ void doCombat(Player& player, std::vector<Level>& levels, int level) {
   if (place.enemies.empty()) return;
 
   Encounter e{player, place, place.enemies.back(), weaponDamage, *rng};
-  Ending ending = Ending::Closing;
   if (!player.dead && e.foe.hp > 0) {
     if (e.foe.name == "plimsy" && owns(player, 34)) {  // the Condom
-      ending = immuneRounds(e);
+      immuneRounds(e);
     } else if (e.foe.name == "Merchant") {
-      ending = merchantRounds(e);
+      merchantRounds(e);
     } else {
-      ending = ordinaryRounds(e);
+      ordinaryRounds(e);
     }
   }
-  if (ending == Ending::Closing && place.enemies.empty()) {
+  // An escape or a death leaves the enemy behind, so only a kill can empty the level.
+  if (place.enemies.empty()) {
     out() << "\n" << kClosingLines[static_cast<std::size_t>(rng->uniform(0, 8))] << "\n";
   }
 }

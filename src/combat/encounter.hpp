@@ -15,9 +15,6 @@ struct Encounter {
   Rng& rng;
 };
 
-// How the rounds ended: through the closing step, or over with nothing more to say.
-enum class Ending { Closing, Over };
-
 // Status block, the enemy line and the choice menu; the ordinary menu stands after a blank line.
 void showRound(const Encounter& e, bool blankBeforeMenu);
 
@@ -35,8 +32,9 @@ inline int atLeastOne(int v) {
   return v < 1 ? 1 : v;
 }
 
-Ending ordinaryRounds(Encounter& e);
-Ending immuneRounds(Encounter& e);
-Ending merchantRounds(Encounter& e);
+// Each runs rounds until the enemy dies, the player dies or the player gets away.
+void ordinaryRounds(Encounter& e);
+void immuneRounds(Encounter& e);
+void merchantRounds(Encounter& e);
 
 }  // namespace gloam

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -31,9 +30,6 @@ constexpr std::array<std::string_view, 14> kVerbs{
     "completely owns you for a total of",
     "wrecks you for",
 };
-
-// An ordinary round either goes on to the next one or ends the encounter.
-using RoundResult = std::optional<Ending>;
 
 // 300 draws in 1001 miss.
 bool missDraw(Encounter& e) {
@@ -91,14 +87,15 @@ void readyWeapon(Encounter& e) {
   playWeaponCue(e);
 }
 
-Ending kill(Encounter& e) {
+// Each round step returns whether the encounter is over.
+bool kill(Encounter& e) {
   removeFoe(e);
   playCue("data/12.wav", CueMode::Async);
   if (e.foe.name == "Alien" || e.foe.name == "Dementor") {
     e.player.attack = saturatingAdd(e.player.attack, 1);
   }
   e.player.setMaxHp(saturatingAdd(e.player.maxHp, increasehprate));
-  return Ending::Closing;
+  return true;
 }
 
 // Prints the enemy's blow with a drawn verb and returns its damage.
@@ -114,25 +111,25 @@ int plainBlowDamage(const Encounter& e) {
                    static_cast<float>(atLeastOne(e.player.defense)));
 }
 
-RoundResult hurt(Encounter& e, int damage) {
+bool hurt(Encounter& e, int damage) {
   e.player.setHp(saturatingSub(e.player.hp, damage));
-  if (!e.player.dead) return std::nullopt;
+  if (!e.player.dead) return false;
   out() << "\nYou have died.\n";
-  return Ending::Over;
+  return true;
 }
 
-RoundResult enemyTurn(Encounter& e) {
+bool enemyTurn(Encounter& e) {
   if (e.player.attack > e.foe.rating && missDraw(e)) {
     out() << "\n" << e.foe.name << " misses you.\n";
     playCue("data/18.wav", CueMode::Async);
-    return std::nullopt;
+    return false;
   }
   int damage = enemyBlow(e, plainBlowDamage(e));
   playCue("data/13.wav", CueMode::Sync);
   return hurt(e, damage);
 }
 
-RoundResult attackRound(Encounter& e) {
+bool attackRound(Encounter& e) {
   if (e.player.attack < e.foe.rating && missDraw(e)) {
     playerMisses(e);
   } else {
@@ -143,7 +140,7 @@ RoundResult attackRound(Encounter& e) {
   return enemyTurn(e);
 }
 
-RoundResult blockRound(Encounter& e) {
+bool blockRound(Encounter& e) {
   const int low = e.player.inventory[35].owned ? 300 : 800;  // the Shield
   const std::int64_t draw = e.rng.uniform(low, 1100);
   const double product = static_cast<double>(draw * e.foe.damage * e.foe.rating);
@@ -151,49 +148,47 @@ RoundResult blockRound(Encounter& e) {
   out() << "\nYou attempt to block " << e.foe.name << "'s attack.\n";
   enemyBlow(e, blocked);
   playCue("data/27.wav", CueMode::Sync);
-  if (RoundResult died = hurt(e, blocked)) return died;
+  if (hurt(e, blocked)) return true;
 
   readyWeapon(e);
   if (e.foe.rating > e.player.attack && missDraw(e)) {
     playerMisses(e);
-    return std::nullopt;
+    return false;
   }
   strike(e);
   if (e.foe.hp <= 0) return kill(e);
-  return std::nullopt;
+  return false;
 }
 
-RoundResult retreatRound(Encounter& e) {
+bool retreatRound(Encounter& e) {
   const int draw = e.rng.uniform(0, 1000);
   const double share = e.player.hp * 800.0 / atLeastOne(e.player.maxHp);
   const int threshold = truncated(std::clamp(share, 100.0, 800.0));
   if (draw < threshold) {
     out() << "\nYou successfully escape from the encounter with " << e.foe.name << ".\n";
-    return Ending::Over;
+    return true;
   }
   return hurt(e, enemyBlow(e, plainBlowDamage(e)));
 }
 
 }  // namespace
 
-Ending ordinaryRounds(Encounter& e) {
-  while (e.foe.hp > 0 && !e.player.dead) {
+void ordinaryRounds(Encounter& e) {
+  bool over = false;
+  while (!over && e.foe.hp > 0 && !e.player.dead) {
     showRound(e, true);
-    RoundResult result;
     switch (readChoice(1, 3)) {
       case 1:
-        result = attackRound(e);
+        over = attackRound(e);
         break;
       case 2:
-        result = blockRound(e);
+        over = blockRound(e);
         break;
       default:
-        result = retreatRound(e);
+        over = retreatRound(e);
         break;
     }
-    if (result) return *result;
   }
-  return Ending::Closing;
 }
 
 }  // namespace gloam

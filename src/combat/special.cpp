@@ -50,31 +50,30 @@ void merchantMoves(Encounter& e) {
 
 }  // namespace
 
-Ending immuneRounds(Encounter& e) {
+void immuneRounds(Encounter& e) {
   out() << "\nBy practicing safe sex, you are immune to plimsy's attacks.\n";
   while (e.foe.hp > 0 && !e.player.dead) {
     showRound(e, false);
     switch (readChoice(1, 3)) {
       case 1:
-        if (blowKills(e)) return Ending::Closing;
+        if (blowKills(e)) return;
         break;
       case 2:
         out() << "\n" << kImmuneLines[static_cast<std::size_t>(clockPick(4))] << "\n";
         break;
       default:
         out() << "\nYou successfully escape from the encounter with plimsy.\n";
-        return Ending::Over;
+        return;
     }
   }
-  return Ending::Closing;
 }
 
-Ending merchantRounds(Encounter& e) {
+void merchantRounds(Encounter& e) {
   while (e.foe.hp > 0 && !e.player.dead) {
     showRound(e, false);
     switch (readChoice(1, 3)) {
       case 1:
-        if (blowKills(e)) return Ending::Closing;
+        if (blowKills(e)) return;
         merchantMoves(e);
         break;
       case 2:
@@ -85,7 +84,6 @@ Ending merchantRounds(Encounter& e) {
         break;
     }
   }
-  return Ending::Closing;
 }
 
 }  // namespace gloam

@@ -434,6 +434,15 @@ TEST_F(OrdinaryRounds, NothingHappensWithoutAnOpponentOrALivingPlayer) {
   EXPECT_EQ(h.text(), "") << "dead player";
   EXPECT_EQ(level().enemies.size(), 1u);
   EXPECT_EQ(h.in.peek(), '1') << "no choice is read";
+
+  // Nor do the special rounds say anything.
+  own(34, 1);
+  level().enemies.back() = {"plimsy", 75, 25, 32};
+  fight("1\n");
+  EXPECT_EQ(h.text(), "") << "dead player against plimsy";
+  level().enemies.back() = {"Merchant", 50, 5, 15};
+  fight("1\n");
+  EXPECT_EQ(h.text(), "") << "dead player against the Merchant";
   EXPECT_TRUE(h.cues.events.empty());
 }
 
