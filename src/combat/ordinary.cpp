@@ -41,7 +41,7 @@ void playerMisses(const Encounter& e) {
   playCue("data/18.wav", CueMode::Async);
 }
 
-// One cartridge per blow; without one the firearm is a club for the rest of the encounter.
+// One cartridge per blow; without one the firearm strikes like fists for the rest of the encounter.
 void spendAmmunition(Encounter& e) {
   int ammoSlot = 0;
   std::string_view firing;

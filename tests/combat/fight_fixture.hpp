@@ -12,6 +12,20 @@
 
 namespace gloam::testing {
 
+// The status block of the fixture's player (nothing equipped) at `hp` of 100.
+inline std::string statusAt(int hp) {
+  return "\n    GLOAMER:Tess        HP: " + std::to_string(hp) +
+         " / 100\nAttack: 25 | Defense: 15\nAwake: 90 | Stomach: 90 | Gloamy: 90\nEquipped: \n";
+}
+
+// A whole round display; the ordinary menu stands after a blank line, the special one does not.
+inline std::string roundShown(const std::string& status, const Enemy& enemy, bool ordinary) {
+  return status + "\nEnemy: " + enemy.name + " | HP: " + std::to_string(enemy.hp) +
+         " | Damage: " + std::to_string(enemy.damage) +
+         " | Enemy Rating: " + std::to_string(enemy.rating) + "\n" + (ordinary ? "\n" : "") +
+         "1 = Attack | 2 = Block | 3 = Retreat | Current Target = " + enemy.name + "\n";
+}
+
 // A player on level 2 of a three-level list, with chosen combat draws and round choices.
 class Fight : public ::testing::Test {
  protected:

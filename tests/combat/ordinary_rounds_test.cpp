@@ -28,20 +28,10 @@ TEST_F(OrdinaryRounds, TwoRoundKillShowsEveryLineAndCueInOrder) {
   // Round 1: the Bat does not miss (300) and hits (verb 2). Round 2 kills; closing line 8.
   fight("1\n1\n", {300, 2, 8});
 
-  const std::string status100 =
-      "\n    GLOAMER:Tess        HP: 100 / 100\nAttack: 25 | Defense: 15\n"
-      "Awake: 90 | Stomach: 90 | Gloamy: 90\nEquipped: \n";
-  const std::string status90 =
-      "\n    GLOAMER:Tess        HP: 90 / 100\nAttack: 25 | Defense: 15\n"
-      "Awake: 90 | Stomach: 90 | Gloamy: 90\nEquipped: \n";
   const std::string hit = "\nYou hit Bat for 20 damage.\n";
   const std::string blow = "\nBat hits you for 10 damage.\n";
-  const std::string round1 = status100 +
-                             "\nEnemy: Bat | HP: 24 | Damage: 15 | Enemy Rating: 10\n"
-                             "\n1 = Attack | 2 = Block | 3 = Retreat | Current Target = Bat\n";
-  const std::string round2 = status90 +
-                             "\nEnemy: Bat | HP: 4 | Damage: 15 | Enemy Rating: 10\n"
-                             "\n1 = Attack | 2 = Block | 3 = Retreat | Current Target = Bat\n";
+  const std::string round1 = roundShown(statusAt(100), {"Bat", 24, 15, 10}, true);
+  const std::string round2 = roundShown(statusAt(90), {"Bat", 4, 15, 10}, true);
   const std::string killed = "\nYou killed Bat.\n";
   EXPECT_EQ(h.text(), round1 + hit + blow + round2 + hit + killed + "\nThey're dead, Jim.\n");
 

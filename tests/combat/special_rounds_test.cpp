@@ -8,9 +8,7 @@
 namespace gloam::testing {
 namespace {
 
-const std::string kStatus =
-    "\n    GLOAMER:Tess        HP: 100 / 100\nAttack: 25 | Defense: 15\n"
-    "Awake: 90 | Stomach: 90 | Gloamy: 90\nEquipped: \n";
+const std::string kStatus = statusAt(100);
 
 bool contains(const std::string& text, const std::string& piece) {
   return text.find(piece) != std::string::npos;
@@ -49,12 +47,7 @@ TEST_F(ImmuneRounds, BlockChangesNothingAndRetreatAlwaysWorks) {
   doCombat(player, levels, 2);
   EXPECT_EQ(h.random.remaining(Routine::Combat), 1u);
 
-  const std::string status1 =
-      "\n    GLOAMER:Tess        HP: 1 / 100\nAttack: 25 | Defense: 15\n"
-      "Awake: 90 | Stomach: 90 | Gloamy: 90\nEquipped: \n";
-  const std::string round = status1 +
-                            "\nEnemy: plimsy | HP: 75 | Damage: 25 | Enemy Rating: 32\n"
-                            "1 = Attack | 2 = Block | 3 = Retreat | Current Target = plimsy\n";
+  const std::string round = roundShown(statusAt(1), {"plimsy", 75, 25, 32}, false);
   const std::string banner = "\nBy practicing safe sex, you are immune to plimsy's attacks.\n";
   const std::string escape = "\nYou successfully escape from the encounter with plimsy.\n";
   const std::vector<std::string> blocks = linesAfterBlocks(h.text(), "plimsy");
@@ -125,9 +118,7 @@ TEST_P(MerchantMoves, BlockLetsTheMerchantMove) {
   h.clock = ScriptedClock({c.clock});
   fightUntilInputEnds("2\n", {c.draw});
 
-  const std::string round = kStatus +
-                            "\nEnemy: Merchant | HP: 50 | Damage: 5 | Enemy Rating: 15\n"
-                            "1 = Attack | 2 = Block | 3 = Retreat | Current Target = Merchant\n";
+  const std::string round = roundShown(kStatus, {"Merchant", 50, 5, 15}, false);
   EXPECT_EQ(h.text(), round + "\n" + c.line + "\n" + round);
   EXPECT_EQ(slot(28).owned, !c.loseGloamcoin);
   EXPECT_EQ(slot(28).quantity, c.loseGloamcoin ? 0 : 80000);
