@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "combat/combat.hpp"
 #include "main/snapshot.hpp"
 #include "narration/discovery.hpp"
 #include "narration/greeting.hpp"
@@ -68,6 +69,9 @@ void runCommand(Game& game, int choice, Rng& rng) {
     case 4:
       lookAround(game.player, game.levels, game.lookArounds, game.visitLevel);
       break;
+    case 5:
+      doCombat(game.player, game.levels, game.visitLevel);
+      break;
     case 7:
       saveGame(game);
       break;
@@ -75,7 +79,7 @@ void runCommand(Game& game, int choice, Rng& rng) {
       loadGame(game);
       break;
     default:
-      break;  // item use, fight and rest come with their own routines
+      break;  // item use and rest come with their own routines
   }
 }
 

@@ -1,0 +1,100 @@
+#include "combat/combat.hpp"
+
+#include <array>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <string_view>
+
+#include "combat/encounter.hpp"
+#include "platform/console.hpp"
+#include "records/arith.hpp"
+#include "records/tuning.hpp"
+
+namespace gloam {
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kClosingLines{
+    "All enemies cleared.",          "No enemies on this level.",    "You can hear a pin drop.",
+    "There's no one left to fight.", "All your enemies lay slain.",  "The evil has been defeated.",
+    "The evil has been vanquished.", "Victory is yours... for now.", "They're dead, Jim.",
+};
+
+int weaponDamageOf(int equippedId) {
+  switch (equippedId) {
+    case 2:
+      return 12;  // Brass Knuckles
+    case 7:
+      return 16;  // Knife
+    case 11:
+      return 35;  // .357 Snub nose
+    case 24:
+      return 45;  // M1903
+    case 32:
+      return 22;  // Jason's Machete
+    case 35:
+      return 14;  // Shield
+    default:
+      return fistbasedmg;
+  }
+}
+
+bool owns(const Player& player, int id) {
+  return player.inventory[static_cast<std::size_t>(id)].owned;
+}
+
+}  // namespace
+
+int truncated(double v) {
+  constexpr double kAbove = 2147483648.0;  // 2^31
+  if (v >= kAbove) return std::numeric_limits<int>::max();
+  if (v <= -kAbove) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
+
+void showRound(const Encounter& e, bool blankBeforeMenu) {
+  e.player.displayStatus();
+  out() << "\n"
+        << "Enemy: " << e.foe.name << " | HP: " << e.foe.hp << " | Damage: " << e.foe.damage
+        << " | Enemy Rating: " << e.foe.rating << "\n"
+        << (blankBeforeMenu ? "\n" : "")
+        << "1 = Attack | 2 = Block | 3 = Retreat | Current Target = " << e.foe.name << "\n";
+}
+
+void strike(Encounter& e) {
+  const float damage = static_cast<float>(e.player.attack) * static_cast<float>(e.weaponDamage) /
+                       static_cast<float>(atLeastOne(e.foe.rating));
+  const int blow = truncated(damage);
+  out() << "\nYou hit " << e.foe.name << " for " << blow << " damage.\n";
+  e.foe.hp = saturatingSub(e.foe.hp, blow);
+}
+
+void removeFoe(Encounter& e) {
+  e.level.enemies.pop_back();
+  out() << "\nYou killed " << e.foe.name << ".\n";
+}
+
+void doCombat(Player& player, std::vector<Level>& levels, int level) {
+  std::unique_ptr<Rng> rng = openRng(Routine::Combat);
+  const int weaponDamage = weaponDamageOf(player.equipped.id);
+  Level& place = levels[static_cast<std::size_t>(level)];
+  if (place.enemies.empty()) return;
+
+  Encounter e{player, place, place.enemies.back(), weaponDamage, *rng};
+  if (!player.dead && e.foe.hp > 0) {
+    if (e.foe.name == "plimsy" && owns(player, 34)) {  // the Condom
+      immuneRounds(e);
+    } else if (e.foe.name == "Merchant") {
+      merchantRounds(e);
+    } else {
+      ordinaryRounds(e);
+    }
+  }
+  // An escape or a death leaves the enemy behind, so only a kill can empty the level.
+  if (place.enemies.empty()) {
+    out() << "\n" << kClosingLines[static_cast<std::size_t>(rng->uniform(0, 8))] << "\n";
+  }
+}
+
+}  // namespace gloam

@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+#include "combat/encounter.hpp"
+#include "platform/console.hpp"
+#include "platform/cues.hpp"
+#include "records/arith.hpp"
+#include "records/tuning.hpp"
+
+namespace gloam {
+
+namespace {
+
+constexpr std::array<std::string_view, 14> kVerbs{
+    "strikes you for",
+    "attacks you for",
+    "hits you for",
+    "shoots you, dealing",
+    "beats the shit out of you, doing",
+    "punches you for",
+    "socks you for",
+    "eviscerates you, dealing a total of",
+    "ambushes you, doing",
+    "hobbles you, dealing",
+    "blows you up, causing",
+    "demolishes you, doing",
+    "completely owns you for a total of",
+    "wrecks you for",
+};
+
+// 300 draws in 1001 miss.
+bool missDraw(Encounter& e) {
+  return e.rng.uniform(0, 1000) <= 299;
+}
+
+void playerMisses(const Encounter& e) {
+  out() << "\nYou miss " << e.foe.name << ".\n";
+  playCue("data/18.wav", CueMode::Async);
+}
+
+// One cartridge per blow; without one the firearm strikes like fists for the rest of the encounter.
+void spendAmmunition(Encounter& e) {
+  int ammoSlot = 0;
+  std::string_view firing;
+  switch (e.player.equipped.id) {
+    case 11:
+      ammoSlot = 12;
+      firing = "data/26.wav";
+      break;
+    case 24:
+      ammoSlot = 25;
+      firing = "data/5.wav";
+      break;
+    default:
+      return;
+  }
+  Item& ammo = e.player.inventory[static_cast<std::size_t>(ammoSlot)];
+  if (!ammo.owned) {
+    playCue("data/13.wav", CueMode::Async);
+    e.weaponDamage = fistbasedmg;
+    return;
+  }
+  useUpOne(ammo);
+  playCue(firing, CueMode::Sync);
+}
+
+void playWeaponCue(const Encounter& e) {
+  switch (e.player.equipped.id) {
+    case 7:   // Knife
+    case 32:  // Jason's Machete
+      playCue("data/20.wav", CueMode::Sync);
+      break;
+    case 35:  // Shield
+      playCue("data/27.wav", CueMode::Sync);
+      break;
+    default:
+      playCue("data/13.wav", CueMode::Sync);
+      break;
+  }
+}
+
+void readyWeapon(Encounter& e) {
+  spendAmmunition(e);
+  playWeaponCue(e);
+}
+
+// Each round step returns whether the encounter is over.
+bool kill(Encounter& e) {
+  removeFoe(e);
+  playCue("data/12.wav", CueMode::Async);
+  if (e.foe.name == "Alien" || e.foe.name == "Dementor") {
+    e.player.attack = saturatingAdd(e.player.attack, 1);
+  }
+  e.player.setMaxHp(saturatingAdd(e.player.maxHp, increasehprate));
+  return true;
+}
+
+// Prints the enemy's blow with a drawn verb and returns its damage.
+int enemyBlow(Encounter& e, int damage) {
+  std::string_view verb = kVerbs[static_cast<std::size_t>(e.rng.uniform(0, 13))];
+  out() << "\n" << e.foe.name << " " << verb << " " << damage << " damage.\n";
+  return damage;
+}
+
+// damage × rating ÷ defense in single precision.
+int plainBlowDamage(const Encounter& e) {
+  return truncated(static_cast<float>(e.foe.damage) * static_cast<float>(e.foe.rating) /
+                   static_cast<float>(atLeastOne(e.player.defense)));
+}
+
+bool hurt(Encounter& e, int damage) {
+  e.player.setHp(saturatingSub(e.player.hp, damage));
+  if (!e.player.dead) return false;
+  out() << "\nYou have died.\n";
+  return true;
+}
+
+bool enemyTurn(Encounter& e) {
+  if (e.player.attack > e.foe.rating && missDraw(e)) {
+    out() << "\n" << e.foe.name << " misses you.\n";
+    playCue("data/18.wav", CueMode::Async);
+    return false;
+  }
+  int damage = enemyBlow(e, plainBlowDamage(e));
+  playCue("data/13.wav", CueMode::Sync);
+  return hurt(e, damage);
+}
+
+bool attackRound(Encounter& e) {
+  if (e.player.attack < e.foe.rating && missDraw(e)) {
+    playerMisses(e);
+  } else {
+    readyWeapon(e);
+    strike(e);
+    if (e.foe.hp <= 0) return kill(e);
+  }
+  return enemyTurn(e);
+}
+
+bool blockRound(Encounter& e) {
+  const int low = e.player.inventory[35].owned ? 300 : 800;  // the Shield
+  const std::int64_t draw = e.rng.uniform(low, 1100);
+  const double product = static_cast<double>(draw * e.foe.damage * e.foe.rating);
+  const int blocked = truncated(product / (atLeastOne(e.player.defense) * 1000.0));
+  out() << "\nYou attempt to block " << e.foe.name << "'s attack.\n";
+  enemyBlow(e, blocked);
+  playCue("data/27.wav", CueMode::Sync);
+  if (hurt(e, blocked)) return true;
+
+  readyWeapon(e);
+  if (e.foe.rating > e.player.attack && missDraw(e)) {
+    playerMisses(e);
+    return false;
+  }
+  strike(e);
+  if (e.foe.hp <= 0) return kill(e);
+  return false;
+}
+
+bool retreatRound(Encounter& e) {
+  const int draw = e.rng.uniform(0, 1000);
+  const double share = e.player.hp * 800.0 / atLeastOne(e.player.maxHp);
+  const int threshold = truncated(std::clamp(share, 100.0, 800.0));
+  if (draw < threshold) {
+    out() << "\nYou successfully escape from the encounter with " << e.foe.name << ".\n";
+    return true;
+  }
+  return hurt(e, enemyBlow(e, plainBlowDamage(e)));
+}
+
+}  // namespace
+
+void ordinaryRounds(Encounter& e) {
+  bool over = false;
+  while (!over && e.foe.hp > 0 && !e.player.dead) {
+    showRound(e, true);
+    switch (readChoice(1, 3)) {
+      case 1:
+        over = attackRound(e);
+        break;
+      case 2:
+        over = blockRound(e);
+        break;
+      default:
+        over = retreatRound(e);
+        break;
+    }
+  }
+}
+
+}  // namespace gloam
