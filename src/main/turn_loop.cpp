@@ -4,6 +4,9 @@
 #include <ostream>
 #include <string_view>
 
+#include "actions/inventory.hpp"
+#include "actions/item_use.hpp"
+#include "actions/rest.hpp"
 #include "main/snapshot.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
@@ -65,8 +68,15 @@ void runCommand(Game& game, int choice, Rng& rng) {
     case 1:
       goForward(game, rng);
       break;
+    case 2:
+      useItem(game.player, game.levels, game.currentLevel);
+      break;
     case 3:
       playCue("data/23.wav");
+      openInventory(game.player);
+      break;
+    case 6:
+      rest(game.player);
       break;
     case 7:
       saveGame(game);
