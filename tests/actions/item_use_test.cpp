@@ -143,6 +143,10 @@ struct ConsumableCase {
   std::string message;
 };
 
+void PrintTo(const ConsumableCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 constexpr const char* kJoint =
     "\nYou smoke the joint, leaving you with a hungry pit in your stomach.\n";
 
@@ -386,6 +390,10 @@ struct LotteryCase {
   std::string message;
 };
 
+void PrintTo(const LotteryCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ItemUseGloambot : public ItemUse, public ::testing::WithParamInterface<LotteryCase> {};
 
 TEST_P(ItemUseGloambot, StakesTheGloamcoinSlot) {
@@ -424,6 +432,10 @@ struct PlaneCase {
   bool planeKept;
   bool dead;
 };
+
+void PrintTo(const PlaneCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const std::string kFlight =
     "\nYou hijack qwz07's airplane and fly it forwards until you crash, killing all enemies in "

@@ -32,6 +32,10 @@ struct RestCase {
   bool rested;  // the well-rested line is printed
 };
 
+void PrintTo(const RestCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Rest : public ::testing::TestWithParam<RestCase> {};
 
 TEST_P(Rest, AddsTheSleepAidAfterARealRest) {
@@ -99,6 +103,10 @@ struct RateCase {
   int hpAfter, awakeAfter, stomachAfter;
   bool dead;
 };
+
+void PrintTo(const RateCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RestRates : public ::testing::TestWithParam<RateCase> {};
 
