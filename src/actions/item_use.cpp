@@ -51,7 +51,18 @@ constexpr std::array<Flavour, 21> kFlavours{{
     {38, "data/4.wav", false, "\nYou light your way ahead.\n"},
 }};
 
-enum class Stat { Hp, Stomach, Awake, Gloamy, Attack };
+// A field of the player and the setter that keeps it in bounds (none for attack, which has none).
+struct Stat {
+  int Player::*field;
+  void (Player::*set)(int);
+};
+
+constexpr Stat kHp{&Player::hp, &Player::setHp};
+constexpr Stat kMaxHp{&Player::maxHp, &Player::setMaxHp};
+constexpr Stat kStomach{&Player::stomach, &Player::setStomach};
+constexpr Stat kAwake{&Player::awake, &Player::setAwake};
+constexpr Stat kGloamy{&Player::gloamy, &Player::setGloamy};
+constexpr Stat kAttack{&Player::attack, nullptr};
 
 struct Change {
   Stat stat;
@@ -75,44 +86,40 @@ constexpr std::array<Consumable, 7> kConsumables{{
     {3,
      "data/3.wav",
      kJointMessage,
-     {{{Stat::Stomach, -15}, {Stat::Gloamy, 30}, {Stat::Hp, 30}, {Stat::Awake, -15}}},
+     {{{kStomach, -15}, {kGloamy, 30}, {kHp, 30}, {kAwake, -15}}},
      4,
      false},
     {4,
      "data/17.wav",
      "\nYou eat the whole damn pizza, feeling full and a bit drowsy.\n",
-     {{{Stat::Stomach, 50}, {Stat::Awake, -10}}},
+     {{{kStomach, 50}, {kAwake, -10}}},
      2,
      false},
     {5,
      "data/17.wav",
      "\nYou eat the tendies, feeling full and energetic.\n",
-     {{{Stat::Stomach, 30}, {Stat::Hp, 30}}},
+     {{{kStomach, 30}, {kHp, 30}}},
      2,
      false},
     {6,
      "data/3.wav",
      kJointMessage,
-     {{{Stat::Stomach, -10}, {Stat::Gloamy, 30}, {Stat::Hp, 30}, {Stat::Awake, -10}}},
+     {{{kStomach, -10}, {kGloamy, 30}, {kHp, 30}, {kAwake, -10}}},
      4,
      false},
     {23,
      "data/3.wav",
      "\nYou smoke a wonderful non-illicit cigarette.\n",
-     {{{Stat::Stomach, 10},
-       {Stat::Gloamy, 30},
-       {Stat::Hp, 20},
-       {Stat::Awake, 40},
-       {Stat::Attack, 1}}},
+     {{{kStomach, 10}, {kGloamy, 30}, {kHp, 20}, {kAwake, 40}, {kAttack, 1}}},
      5,
      false},
     {15,
      "",
      "\nYou use the computer to access gloamyvision.\n",
-     {{{Stat::Gloamy, 30}, {Stat::Awake, -10}}},
+     {{{kGloamy, 30}, {kAwake, -10}}},
      2,
      true},
-    {16, "", "\nYou use the DVD to watch a gloamy movie.\n", {{{Stat::Gloamy, 30}}}, 1, true},
+    {16, "", "\nYou use the DVD to watch a gloamy movie.\n", {{{kGloamy, 30}}}, 1, true},
 }};
 
 constexpr int kSilencer = 10;
@@ -153,22 +160,11 @@ void cue(std::string_view path) {
 }
 
 void apply(Player& player, Change change) {
-  switch (change.stat) {
-    case Stat::Hp:
-      player.setHp(saturatingAdd(player.hp, change.amount));
-      break;
-    case Stat::Stomach:
-      player.setStomach(saturatingAdd(player.stomach, change.amount));
-      break;
-    case Stat::Awake:
-      player.setAwake(saturatingAdd(player.awake, change.amount));
-      break;
-    case Stat::Gloamy:
-      player.setGloamy(saturatingAdd(player.gloamy, change.amount));
-      break;
-    case Stat::Attack:
-      player.attack = saturatingAdd(player.attack, change.amount);
-      break;
+  const int value = saturatingAdd(player.*change.stat.field, change.amount);
+  if (change.stat.set != nullptr) {
+    (player.*change.stat.set)(value);
+  } else {
+    player.*change.stat.field = value;
   }
 }
 
@@ -194,7 +190,7 @@ void showFlavour(const Flavour& item) {
 void useSilencer(Player& player) {
   playCue("data/22.wav");
   out() << "\nYou attach the silencer.\n";
-  player.attack = saturatingAdd(player.attack, 2);
+  apply(player, {kAttack, 2});
   emptySlot(slotOf(player, kSilencer));
 }
 
@@ -218,8 +214,8 @@ void setPipeBomb(Player& player, Level& level, Rng& rng) {
     return;
   }
   out() << "\nYou mess up setting the pipe bomb and blow yourself up. Nice job, glowie.\n";
-  player.setHp(saturatingSub(player.hp, 50));
-  player.setMaxHp(saturatingSub(player.maxHp, 20));
+  apply(player, {kHp, -50});
+  apply(player, {kMaxHp, -20});
   playCue("data/10.wav", CueMode::Sync);
   playCue("data/25.wav", CueMode::Sync);
 }
@@ -304,11 +300,10 @@ void liftWeights(Player& player) {
     out() << "\nYou are too tired, hungry, or weak to train at this time.\n";
     return;
   }
-  player.attack = saturatingAdd(player.attack, weightsattackrategain);
-  player.setAwake(saturatingSub(player.awake, 20));
-  player.setStomach(saturatingSub(player.stomach, 20));
-  player.setHp(saturatingSub(player.hp, 20));
-  player.setMaxHp(saturatingAdd(player.maxHp, 2));
+  for (Change change : {Change{kAttack, weightsattackrategain}, Change{kAwake, -20},
+                        Change{kStomach, -20}, Change{kHp, -20}, Change{kMaxHp, 2}}) {
+    apply(player, change);
+  }
   playCue("data/21.wav");
   out() << "\nYou get swole and ripped.\n";
 }

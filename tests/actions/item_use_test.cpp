@@ -172,70 +172,35 @@ TEST_P(ItemUseConsumable, AppliesItsChangesThroughTheSettersAndUsesUpOneUnit) {
   EXPECT_EQ(h.cues.events, expected);
 }
 
+constexpr const char* kPizza = "\nYou eat the whole damn pizza, feeling full and a bit drowsy.\n";
+constexpr const char* kTendies = "\nYou eat the tendies, feeling full and energetic.\n";
+constexpr const char* kCigarette = "\nYou smoke a wonderful non-illicit cigarette.\n";
+constexpr const char* kGloamyvision = "\nYou use the computer to access gloamyvision.\n";
+
+using C = ConsumableCase;
+
+// Gauges are {hp, stomach, awake, gloamy, attack}; maxHp is 100.
 INSTANTIATE_TEST_SUITE_P(
     Items, ItemUseConsumable,
     ::testing::Values(
-        ConsumableCase{
-            "Joint", 3, 2, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, "data/3.wav", kJoint},
+        // clang-format off
+        C{"Joint", 3, 2, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, "data/3.wav", kJoint},
         // The equipped copy keeps working after its slot is empty.
-        ConsumableCase{"JointFromEmptySlot",
-                       3,
-                       0,
-                       {50, 50, 50, 50, 25},
-                       {80, 35, 35, 80, 25},
-                       false,
-                       "data/3.wav",
-                       kJoint},
-        ConsumableCase{"JointOnALowStomachKills",
-                       3,
-                       1,
-                       {50, 10, 50, 50, 25},
-                       {80, 0, 35, 80, 25},
-                       true,
-                       "data/3.wav",
-                       kJoint},
-        ConsumableCase{"Pidzer",
-                       4,
-                       1,
-                       {50, 60, 50, 50, 25},
-                       {50, 100, 40, 50, 25},
-                       false,
-                       "data/17.wav",
-                       "\nYou eat the whole damn pizza, feeling full and a bit drowsy.\n"},
-        ConsumableCase{"TendersAt90Of100",
-                       5,
-                       3,
-                       {90, 50, 50, 50, 25},
-                       {100, 80, 50, 50, 25},
-                       false,
-                       "data/17.wav",
-                       "\nYou eat the tendies, feeling full and energetic.\n"},
-        ConsumableCase{
-            "Bowl", 6, 1, {50, 50, 50, 80, 25}, {80, 40, 40, 100, 25}, false, "data/3.wav", kJoint},
-        ConsumableCase{"Cigarettes",
-                       23,
-                       1,
-                       {50, 50, 50, 50, 25},
-                       {70, 60, 90, 80, 26},
-                       false,
-                       "data/3.wav",
-                       "\nYou smoke a wonderful non-illicit cigarette.\n"},
-        ConsumableCase{"CigarettesAtTheAttackLimit",
-                       23,
-                       1,
-                       {50, 50, 50, 50, INT_MAX},
-                       {70, 60, 90, 80, INT_MAX},
-                       false,
-                       "data/3.wav",
-                       "\nYou smoke a wonderful non-illicit cigarette.\n"},
-        ConsumableCase{"Computer",
-                       15,
-                       1,
-                       {50, 50, 10, 50, 25},
-                       {50, 50, 0, 80, 25},
-                       true,
-                       nullptr,
-                       "\nYou use the computer to access gloamyvision.\n"}),
+        C{"JointOfEmptySlot", 3, 0, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, "data/3.wav",
+          kJoint},
+        C{"JointAtStomach10", 3, 1, {50, 10, 50, 50, 25}, {80, 0, 35, 80, 25}, true, "data/3.wav",
+          kJoint},
+        C{"Pidzer", 4, 1, {50, 60, 50, 50, 25}, {50, 100, 40, 50, 25}, false, "data/17.wav", kPizza},
+        C{"TendersAt90", 5, 3, {90, 50, 50, 50, 25}, {100, 80, 50, 50, 25}, false, "data/17.wav",
+          kTendies},
+        C{"Bowl", 6, 1, {50, 50, 50, 80, 25}, {80, 40, 40, 100, 25}, false, "data/3.wav", kJoint},
+        C{"Cigarettes", 23, 1, {50, 50, 50, 50, 25}, {70, 60, 90, 80, 26}, false, "data/3.wav",
+          kCigarette},
+        C{"CigarettesAtMostAttack", 23, 1, {50, 50, 50, 50, INT_MAX}, {70, 60, 90, 80, INT_MAX},
+          false, "data/3.wav", kCigarette},
+        C{"ComputerAtAwake10", 15, 1, {50, 50, 10, 50, 25}, {50, 50, 0, 80, 25}, true, nullptr,
+          kGloamyvision}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemUse, TheDvdNeedsTheComputer) {
