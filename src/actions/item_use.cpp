@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string_view>
 
 #include "platform/console.hpp"
@@ -72,54 +73,37 @@ struct Change {
 constexpr std::string_view kJointMessage =
     "\nYou smoke the joint, leaving you with a hungry pit in your stomach.\n";
 
+constexpr std::array<Change, 4> kJointChanges{
+    {{kStomach, -15}, {kGloamy, 30}, {kHp, 30}, {kAwake, -15}}};
+constexpr std::array<Change, 2> kPidzerChanges{{{kStomach, 50}, {kAwake, -10}}};
+constexpr std::array<Change, 2> kTendersChanges{{{kStomach, 30}, {kHp, 30}}};
+constexpr std::array<Change, 4> kBowlChanges{
+    {{kStomach, -10}, {kGloamy, 30}, {kHp, 30}, {kAwake, -10}}};
+constexpr std::array<Change, 5> kCigaretteChanges{
+    {{kStomach, 10}, {kGloamy, 30}, {kHp, 20}, {kAwake, 40}, {kAttack, 1}}};
+constexpr std::array<Change, 2> kComputerChanges{{{kGloamy, 30}, {kAwake, -10}}};
+constexpr std::array<Change, 1> kDvdChanges{{{kGloamy, 30}}};
+
 // Food and smokes: cue, line, then their changes in order; one unit is used up.
 struct Consumable {
   int id;
   std::string_view cue;  // empty: none
   std::string_view message;
-  std::array<Change, 5> changes;
-  std::size_t changeCount;
+  std::span<const Change> changes;
   bool useUpAfterChanges;  // the screens are used up only once they have been enjoyed
 };
 
 constexpr std::array<Consumable, 7> kConsumables{{
-    {3,
-     "data/3.wav",
-     kJointMessage,
-     {{{kStomach, -15}, {kGloamy, 30}, {kHp, 30}, {kAwake, -15}}},
-     4,
+    {3, "data/3.wav", kJointMessage, kJointChanges, false},
+    {4, "data/17.wav", "\nYou eat the whole damn pizza, feeling full and a bit drowsy.\n",
+     kPidzerChanges, false},
+    {5, "data/17.wav", "\nYou eat the tendies, feeling full and energetic.\n", kTendersChanges,
      false},
-    {4,
-     "data/17.wav",
-     "\nYou eat the whole damn pizza, feeling full and a bit drowsy.\n",
-     {{{kStomach, 50}, {kAwake, -10}}},
-     2,
+    {6, "data/3.wav", kJointMessage, kBowlChanges, false},
+    {23, "data/3.wav", "\nYou smoke a wonderful non-illicit cigarette.\n", kCigaretteChanges,
      false},
-    {5,
-     "data/17.wav",
-     "\nYou eat the tendies, feeling full and energetic.\n",
-     {{{kStomach, 30}, {kHp, 30}}},
-     2,
-     false},
-    {6,
-     "data/3.wav",
-     kJointMessage,
-     {{{kStomach, -10}, {kGloamy, 30}, {kHp, 30}, {kAwake, -10}}},
-     4,
-     false},
-    {23,
-     "data/3.wav",
-     "\nYou smoke a wonderful non-illicit cigarette.\n",
-     {{{kStomach, 10}, {kGloamy, 30}, {kHp, 20}, {kAwake, 40}, {kAttack, 1}}},
-     5,
-     false},
-    {15,
-     "",
-     "\nYou use the computer to access gloamyvision.\n",
-     {{{kGloamy, 30}, {kAwake, -10}}},
-     2,
-     true},
-    {16, "", "\nYou use the DVD to watch a gloamy movie.\n", {{{kGloamy, 30}}}, 1, true},
+    {15, "", "\nYou use the computer to access gloamyvision.\n", kComputerChanges, true},
+    {16, "", "\nYou use the DVD to watch a gloamy movie.\n", kDvdChanges, true},
 }};
 
 constexpr int kSilencer = 10;
@@ -177,7 +161,7 @@ void consume(Player& player, const Consumable& item) {
   out() << item.message;
   Item& slot = slotOf(player, item.id);
   if (!item.useUpAfterChanges) useUpOne(slot);
-  for (std::size_t i = 0; i < item.changeCount; ++i) apply(player, item.changes[i]);
+  for (Change change : item.changes) apply(player, change);
   if (item.useUpAfterChanges) useUpOne(slot);
 }
 
