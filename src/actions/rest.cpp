@@ -1,9 +1,8 @@
 #include "actions/rest.hpp"
 
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <ostream>
+#include <string_view>
 
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
@@ -18,6 +17,7 @@ constexpr int kLongestRest = 12;
 constexpr int kRestfulHours = 8;  // beyond this, sleep costs Awake instead
 constexpr std::size_t kPillow = 20;
 constexpr std::size_t kGroundingSheet = 21;
+constexpr std::string_view kRested = "\nYou are well rested.\n";
 
 // A word counts as no rest at all; numbers outside 0 to 12 are asked for again.
 int readHours() {
@@ -30,14 +30,11 @@ int readHours() {
   }
 }
 
-// A rate times at most 12 hours, kept within 32 bits.
+// A rate summed over the hours, kept within 32 bits.
 int perHours(int rate, int hours) {
-  std::int64_t product = std::int64_t{rate} * hours;
-  constexpr int kMost = std::numeric_limits<int>::max();
-  constexpr int kLeast = std::numeric_limits<int>::min();
-  if (product > kMost) return kMost;
-  if (product < kLeast) return kLeast;
-  return static_cast<int>(product);
+  int total = 0;
+  for (int hour = 0; hour < hours; ++hour) total = saturatingAdd(total, rate);
+  return total;
 }
 
 int sleepBonus(const Player& player) {
@@ -52,7 +49,7 @@ void rest(Player& player) {
   out() << "\nHow many hours will you rest here? Max 12.\n";
   const int hours = readHours();
   if (hours == 0) {
-    out() << "\nYou are well rested.\n";
+    out() << kRested;
     playCue("data/24.wav");
     return;
   }
@@ -63,7 +60,7 @@ void rest(Player& player) {
   }
   player.setHp(saturatingAdd(player.hp, perHours(hpgainrate, hours)));
   player.setStomach(saturatingSub(player.stomach, perHours(stomachloserate, hours)));
-  if (hours > kRestfulHours) out() << "\nYou are well rested.\n";
+  if (hours > kRestfulHours) out() << kRested;
   player.setAwake(saturatingAdd(player.awake, sleepBonus(player)));
   playCue("data/24.wav");
 }
