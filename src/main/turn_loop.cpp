@@ -4,6 +4,9 @@
 #include <ostream>
 #include <string_view>
 
+#include "actions/inventory.hpp"
+#include "actions/item_use.hpp"
+#include "actions/rest.hpp"
 #include "combat/combat.hpp"
 #include "main/snapshot.hpp"
 #include "narration/discovery.hpp"
@@ -63,14 +66,21 @@ void runCommand(Game& game, int choice, Rng& rng) {
     case 1:
       goForward(game, rng);
       break;
+    case 2:
+      useItem(game.player, game.levels, game.currentLevel);
+      break;
     case 3:
       playCue("data/23.wav");
+      openInventory(game.player);
       break;
     case 4:
       lookAround(game.player, game.levels, game.lookArounds, game.visitLevel);
       break;
     case 5:
       doCombat(game.player, game.levels, game.visitLevel);
+      break;
+    case 6:
+      rest(game.player);
       break;
     case 7:
       saveGame(game);
@@ -79,7 +89,7 @@ void runCommand(Game& game, int choice, Rng& rng) {
       loadGame(game);
       break;
     default:
-      break;  // item use and rest come with their own routines
+      break;  // gamePrompt only returns 1 to 8
   }
 }
 

@@ -38,33 +38,45 @@ int firstNonSpace(std::istream& in) {
 
 }  // namespace
 
-std::optional<int> readNumber() {
+Reply readReply() {
   // Longer tokens cannot be 32-bit numbers; they are consumed without being kept.
   constexpr std::size_t kLongest = 12;
-  for (;;) {
-    std::istream& in = input();
-    int c = firstNonSpace(in);
-    std::string token;
-    bool tooLong = false;
-    bool numeric = true;
-    for (; c != kEof && !isSpace(c); c = in.get()) {
-      bool sign = token.empty() && !tooLong && (c == '-' || c == '+');
-      if (!sign && std::isdigit(c) == 0) numeric = false;
-      if (token.size() < kLongest) {
-        token.push_back(static_cast<char>(c));
-      } else {
-        tooLong = true;
-      }
+  std::istream& in = input();
+  int c = firstNonSpace(in);
+  std::string token;
+  bool tooLong = false;
+  bool numeric = true;
+  for (; c != kEof && !isSpace(c); c = in.get()) {
+    bool sign = token.empty() && !tooLong && (c == '-' || c == '+');
+    if (!sign && std::isdigit(c) == 0) numeric = false;
+    if (token.size() < kLongest) {
+      token.push_back(static_cast<char>(c));
+    } else {
+      tooLong = true;
     }
-    bool hasDigit = token.find_first_of("0123456789") != std::string::npos;
-    if (!numeric || !hasDigit) continue;  // not a number: dropped for good
-    if (tooLong) return std::nullopt;
-    const char* first = token.data() + (token[0] == '+' ? 1 : 0);
-    const char* last = token.data() + token.size();
-    int value = 0;
-    auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc{} || end != last) return std::nullopt;
-    return value;
+  }
+  bool hasDigit = token.find_first_of("0123456789") != std::string::npos;
+  if (!numeric || !hasDigit) return {};
+  if (tooLong) return {Reply::Kind::TooLarge};
+  const char* first = token.data() + (token[0] == '+' ? 1 : 0);
+  const char* last = token.data() + token.size();
+  int value = 0;
+  auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc{} || end != last) return {Reply::Kind::TooLarge};
+  return {Reply::Kind::Number, value};
+}
+
+std::optional<int> readNumber() {
+  for (;;) {
+    Reply reply = readReply();
+    switch (reply.kind) {
+      case Reply::Kind::Word:
+        continue;  // not a number: dropped for good
+      case Reply::Kind::TooLarge:
+        return std::nullopt;
+      case Reply::Kind::Number:
+        return reply.value;
+    }
   }
 }
 

@@ -30,6 +30,17 @@ struct InputClosed {};
 // - the end of input throws InputClosed.
 std::optional<int> readNumber();
 
+// One token as the shared reader sees it, for the prompt that gives a word a meaning of its own.
+struct Reply {
+  enum class Kind { Number, TooLarge, Word };
+  Kind kind = Kind::Word;
+  int value = 0;  // set for a Number only
+};
+
+// Reads one token like readNumber, but hands a word back instead of dropping it (it is consumed
+// all the same).
+Reply readReply();
+
 // Reads numbers until one lies in [low, high], dropping the others silently.
 int readChoice(int low, int high);
 

@@ -1,0 +1,74 @@
+#include "actions/inventory.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "platform/console.hpp"
+#include "records/arith.hpp"
+
+namespace gloam {
+
+namespace {
+
+constexpr int kFists = 1;
+constexpr int kVest = 37;
+
+// Throwing a wearable away takes its defence back; the Vest takes more than it gave.
+int defenceLossOnTrash(int id) {
+  return id == kVest ? 10 : defenceBonusOnFind(id);
+}
+
+// The slot numbers of the owned slots, in slot order; entry n - 1 is listing number n.
+std::vector<std::size_t> listOwned(const Player& player) {
+  out() << "CURRENT INVENTORY: ";
+  std::vector<std::size_t> listed;
+  for (std::size_t k = 0; k < player.inventory.size(); ++k) {
+    const Item& slot = player.inventory[k];
+    if (!slot.owned) continue;
+    listed.push_back(k);
+    out() << "| #" << listed.size() << " " << slot.name << ": " << slot.description
+          << " Qty: " << slot.quantity << " ";
+  }
+  return listed;
+}
+
+struct Choice {
+  std::size_t entry;  // index into the listing
+  bool equip;         // otherwise trash
+};
+
+// Reads item number and action as a pair until both are valid; a bad pair is dropped silently.
+Choice readChoicePair(std::size_t count) {
+  for (;;) {
+    std::optional<int> number = readNumber();
+    out() << " ";
+    std::optional<int> action = readNumber();
+    if (!action || (*action != 1 && *action != 2)) continue;
+    if (!number || *number < 1 || static_cast<std::size_t>(*number) > count) continue;
+    return {static_cast<std::size_t>(*number - 1), *action == 1};
+  }
+}
+
+}  // namespace
+
+void openInventory(Player& player) {
+  std::vector<std::size_t> listed = listOwned(player);
+  out() << "\nEnter an item number and then 1 to equip or 2 to trash it.\n";
+  Choice choice = readChoicePair(listed.size());
+  Item& slot = player.inventory[listed[choice.entry]];
+  if (choice.equip) {
+    player.equipped = slot;  // a copy: later changes to the slot do not reach it
+    return;
+  }
+  if (slot.id == kFists) {
+    out() << "\nCannot trash default attack item. No cutting your own fists off, dumbass. How "
+             "would that even work.\n";
+    return;
+  }
+  emptySlot(slot);  // the whole stack goes at once
+  player.defense = saturatingSub(player.defense, defenceLossOnTrash(slot.id));
+}
+
+}  // namespace gloam

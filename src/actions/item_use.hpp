@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "records/records.hpp"
+
+namespace gloam {
+
+// Command 2: uses the equipped item. Acts on the equipped copy, whether or not its inventory slot
+// still holds any; may move currentLevel.
+void useItem(Player& player, std::vector<Level>& levels, int& currentLevel);
+
+}  // namespace gloam
