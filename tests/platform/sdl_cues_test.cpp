@@ -1,10 +1,14 @@
 #include "platform/backends/sdl_cues.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -170,6 +174,41 @@ TEST(SdlCuePlayerStartTest, WithoutAUsableDriverEveryCallReturnsAtOnce) {
   }
   EXPECT_LT(secondsTaken([&] { player.stop(); }), kAtOnce);
   EXPECT_FALSE(player.sounding());
+}
+
+TEST(SdlCuePlayerStartTest, LeavesCtrlCAlone) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  struct sigaction before {};
+  sigaction(SIGINT, nullptr, &before);
+  CueFolder folder;
+  SdlCuePlayer player({folder.path()});
+  ASSERT_TRUE(player.waitUntilOpen(5000ms));
+  struct sigaction after {};
+  sigaction(SIGINT, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+TEST(SdlCuePlayerStartTest, KeepsAudioLibraryNoiseOffTheConsole) {
+  // Without a sound card ALSA reports its failure on standard error; with one it stays quiet.
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  CueFolder folder;
+  fs::path noise = folder.path() / "stderr.txt";
+  std::fflush(stderr);
+  int saved = dup(STDERR_FILENO);
+  ASSERT_GE(saved, 0);
+  int file = open(noise.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  dup2(file, STDERR_FILENO);
+  close(file);
+  {
+    SdlCuePlayer player({folder.path()});
+    player.waitUntilOpen(5000ms);
+    player.play("short.wav", CueMode::Sync);
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  EXPECT_EQ(fs::file_size(noise), 0u);
 }
 
 }  // namespace

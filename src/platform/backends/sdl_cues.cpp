@@ -127,8 +127,14 @@ struct SdlCuePlayer::Shared {
 
 namespace {
 
+// SDL keeps per-thread data (its error texts) that only its own threads free by themselves.
+struct ThreadDataCleanup {
+  ~ThreadDataCleanup() { SDL_TLSCleanup(); }
+};
+
 void openInBackground(const std::shared_ptr<SdlCuePlayer::Shared>& shared) {
   using Device = SdlCuePlayer::Shared::Device;
+  ThreadDataCleanup cleanup;
   const bool opened = openDevice();
   std::lock_guard lock(shared->mutex);
   if (shared->device == Device::Closed) {
