@@ -11,8 +11,9 @@ class ConsolePause {
   virtual void pause() = 0;
 };
 
-// Shows the usual prompt and waits for one character of the game's input; the end of input
-// ends the wait.
+// Shows the usual prompt and waits for one key. On a terminal that is the game's own standard
+// input a single key press will do, without Enter; otherwise it takes one character of the
+// game's input. The end of input ends the wait.
 class PromptPause final : public ConsolePause {
  public:
   void pause() override;
@@ -20,5 +21,11 @@ class PromptPause final : public ConsolePause {
 
 template <>
 ConsolePause& defaultOf<ConsolePause>();
+
+#ifndef _WIN32
+// Waits for one key press on the terminal `fd`, with neither Enter nor echo, and puts the
+// terminal's settings back afterwards.
+void readKeyPress(int fd);
+#endif
 
 }  // namespace gloam

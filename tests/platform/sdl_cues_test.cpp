@@ -1,0 +1,215 @@
+#include "platform/backends/sdl_cues.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace gloam {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The dummy driver plays in real time; the margins allow for a busy two-core machine.
+constexpr double kAtOnce = 0.15;
+constexpr double kEarly = 0.05;
+constexpr double kLate = 0.3;
+
+void putLE(std::ofstream& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFFu));
+}
+
+// A mono 16-bit 22050 Hz tone of the given length.
+void writeTone(const fs::path& file, double seconds) {
+  constexpr std::uint32_t kRate = 22050;
+  const auto frames = static_cast<std::uint32_t>(seconds * kRate);
+  std::ofstream out(file, std::ios::binary);
+  out.write("RIFF", 4);
+  putLE(out, 36 + frames * 2, 4);
+  out.write("WAVEfmt ", 8);
+  putLE(out, 16, 4);
+  putLE(out, 1, 2);  // PCM
+  putLE(out, 1, 2);  // mono
+  putLE(out, kRate, 4);
+  putLE(out, kRate * 2, 4);
+  putLE(out, 2, 2);
+  putLE(out, 16, 2);
+  out.write("data", 4);
+  putLE(out, frames * 2, 4);
+  for (std::uint32_t i = 0; i < frames; ++i) {
+    // A quiet square wave of about 440 Hz.
+    putLE(out, (i / 25) % 2 == 0 ? 0x0800u : 0xF800u, 2);
+  }
+}
+
+template <class F>
+double secondsTaken(F&& f) {
+  auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+const char* modeName(CueMode mode) {
+  return mode == CueMode::Sync ? "sync" : "async";
+}
+
+// A folder of cues the test writes itself, removed afterwards.
+class CueFolder {
+ public:
+  CueFolder() {
+    std::string pattern = (fs::temp_directory_path() / "gloam-cues-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    writeTone(path_ / "short.wav", 0.1);
+    writeTone(path_ / "middle.wav", 0.3);
+    writeTone(path_ / "long.wav", 0.6);
+    std::ofstream(path_ / "empty.wav", std::ios::binary);
+    std::ofstream(path_ / "garbage.wav", std::ios::binary) << "this is not a wave file at all";
+    // A wave header that promises data the file does not hold.
+    std::ofstream truncated(path_ / "truncated.wav", std::ios::binary);
+    truncated.write("RIFF\xff\xff\x00\x00WAVEfmt ", 16);
+    fs::create_directory(path_ / "folder.wav");
+  }
+  ~CueFolder() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+class SdlCuePlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    player.emplace(std::vector<fs::path>{folder.path()});
+    ASSERT_TRUE(player->waitUntilOpen(5000ms)) << "the dummy audio driver did not open";
+  }
+
+  CueFolder folder;
+  std::optional<SdlCuePlayer> player;
+};
+
+TEST_F(SdlCuePlayerTest, SyncCueHoldsTheGameForItsLength) {
+  struct Case {
+    const char* file;
+    double seconds;
+  };
+  for (const Case& c : {Case{"short.wav", 0.1}, Case{"middle.wav", 0.3}, Case{"long.wav", 0.6}}) {
+    double taken = secondsTaken([&] { player->play(c.file, CueMode::Sync); });
+    EXPECT_GE(taken, c.seconds - kEarly) << c.file;
+    EXPECT_LE(taken, c.seconds + kLate) << c.file;
+    EXPECT_FALSE(player->sounding()) << c.file;
+  }
+}
+
+TEST_F(SdlCuePlayerTest, AsyncCueReturnsAtOnceAndEndsByItself) {
+  EXPECT_LT(secondsTaken([&] { player->play("long.wav", CueMode::Async); }), kAtOnce);
+  EXPECT_TRUE(player->sounding());
+  std::this_thread::sleep_for(0.6s + 300ms);
+  EXPECT_FALSE(player->sounding());
+}
+
+TEST_F(SdlCuePlayerTest, NewCueOfEitherModeCutsOffTheSoundingOne) {
+  for (CueMode mode : {CueMode::Async, CueMode::Sync}) {
+    auto start = std::chrono::steady_clock::now();
+    player->play("long.wav", CueMode::Async);
+    player->play("short.wav", mode);
+    // Long before the first cue would end, the short one is over too.
+    std::this_thread::sleep_until(start + 300ms);
+    EXPECT_FALSE(player->sounding()) << modeName(mode);
+  }
+}
+
+TEST_F(SdlCuePlayerTest, StopSilencesTheSoundingCue) {
+  player->play("long.wav", CueMode::Async);
+  ASSERT_TRUE(player->sounding());
+  player->stop();
+  EXPECT_FALSE(player->sounding());
+}
+
+TEST_F(SdlCuePlayerTest, UnplayableCueReturnsAtOnceAsIfItHadPlayed) {
+  const char* paths[] = {"missing.wav",   "empty.wav",  "garbage.wav",
+                         "truncated.wav", "folder.wav", ""};
+  for (CueMode mode : {CueMode::Async, CueMode::Sync}) {
+    for (const char* path : paths) {
+      player->play("long.wav", CueMode::Async);
+      EXPECT_LT(secondsTaken([&] { player->play(path, mode); }), kAtOnce)
+          << "'" << path << "' " << modeName(mode);
+      // Had it played, it would have cut off the cue before it.
+      EXPECT_FALSE(player->sounding()) << "'" << path << "' " << modeName(mode);
+    }
+  }
+}
+
+TEST(SdlCuePlayerStartTest, AsyncCueAskedForWhileTheDeviceOpensStillPlays) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  CueFolder folder;
+  SdlCuePlayer player({folder.path()});
+  player.play("long.wav", CueMode::Async);
+  ASSERT_TRUE(player.waitUntilOpen(5000ms));
+  EXPECT_TRUE(player.sounding());
+}
+
+TEST(SdlCuePlayerStartTest, WithoutAUsableDriverEveryCallReturnsAtOnce) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  CueFolder folder;
+  SdlCuePlayer player({folder.path()});
+  EXPECT_FALSE(player.waitUntilOpen(5000ms));
+  for (CueMode mode : {CueMode::Async, CueMode::Sync}) {
+    EXPECT_LT(secondsTaken([&] { player.play("long.wav", mode); }), kAtOnce) << modeName(mode);
+  }
+  EXPECT_LT(secondsTaken([&] { player.stop(); }), kAtOnce);
+  EXPECT_FALSE(player.sounding());
+}
+
+TEST(SdlCuePlayerStartTest, LeavesCtrlCAlone) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  struct sigaction before {};
+  sigaction(SIGINT, nullptr, &before);
+  CueFolder folder;
+  SdlCuePlayer player({folder.path()});
+  ASSERT_TRUE(player.waitUntilOpen(5000ms));
+  struct sigaction after {};
+  sigaction(SIGINT, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+TEST(SdlCuePlayerStartTest, KeepsAudioLibraryNoiseOffTheConsole) {
+  // Without a sound card ALSA reports its failure on standard error; with one it stays quiet.
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  CueFolder folder;
+  fs::path noise = folder.path() / "stderr.txt";
+  std::fflush(stderr);
+  int saved = dup(STDERR_FILENO);
+  ASSERT_GE(saved, 0);
+  int file = open(noise.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  dup2(file, STDERR_FILENO);
+  close(file);
+  {
+    SdlCuePlayer player({folder.path()});
+    player.waitUntilOpen(5000ms);
+    player.play("short.wav", CueMode::Sync);
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  EXPECT_EQ(fs::file_size(noise), 0u);
+}
+
+}  // namespace
+}  // namespace gloam
