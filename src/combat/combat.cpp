@@ -93,7 +93,7 @@ void doCombat(Player& player, std::vector<Level>& levels, int level) {
   }
   // An escape or a death leaves the enemy behind, so only a kill can empty the level.
   if (place.enemies.empty()) {
-    out() << "\n" << kClosingLines[static_cast<std::size_t>(rng->uniform(0, 8))] << "\n";
+    out() << "\n" << pickPhrase(kClosingLines, *rng) << "\n";
   }
 }
 

@@ -100,7 +100,7 @@ bool kill(Encounter& e) {
 
 // Prints the enemy's blow with a drawn verb and returns its damage.
 int enemyBlow(Encounter& e, int damage) {
-  std::string_view verb = kVerbs[static_cast<std::size_t>(e.rng.uniform(0, 13))];
+  std::string_view verb = pickPhrase(kVerbs, e.rng);
   out() << "\n" << e.foe.name << " " << verb << " " << damage << " damage.\n";
   return damage;
 }
