@@ -122,14 +122,6 @@ constexpr int kWeights = 30;
 constexpr int kCostcoCard = 31;
 constexpr int kBurntPidzer = 4;
 
-Item& slotOf(Player& player, int id) {
-  return player.inventory[static_cast<std::size_t>(id)];
-}
-
-Level& levelAt(std::vector<Level>& levels, int index) {
-  return levels[static_cast<std::size_t>(index)];
-}
-
 int lastIndex(const std::vector<Level>& levels) {
   return static_cast<int>(levels.size()) - 1;
 }
@@ -153,13 +145,13 @@ void apply(Player& player, Change change) {
 }
 
 void consume(Player& player, const Consumable& item) {
-  if (item.id == kDvd && !slotOf(player, kComputer).owned) {
+  if (item.id == kDvd && !player.slot(kComputer).owned) {
     out() << "\nYou don't have a computer to watch this DVD.\n";
     return;
   }
   cue(item.cue);
   out() << item.message;
-  Item& slot = slotOf(player, item.id);
+  Item& slot = player.slot(item.id);
   if (!item.useUpAfterChanges) useUpOne(slot);
   for (Change change : item.changes) apply(player, change);
   if (item.useUpAfterChanges) useUpOne(slot);
@@ -175,7 +167,7 @@ void useSilencer(Player& player) {
   playCue("data/22.wav");
   out() << "\nYou attach the silencer.\n";
   apply(player, {kAttack, 2});
-  emptySlot(slotOf(player, kSilencer));
+  emptySlot(player.slot(kSilencer));
 }
 
 void playRoulette(Player& player, Rng& rng) {
@@ -210,7 +202,7 @@ void listAhead(const std::vector<Level>& levels, int currentLevel,
                std::vector<Named> Level::*list) {
   for (int i = currentLevel + 1; i <= lastIndex(levels); ++i) {
     out() << i << ": ";
-    for (const Named& thing : levels[static_cast<std::size_t>(i)].*list) out() << thing.name << " ";
+    for (const Named& thing : levelAt(levels, i).*list) out() << thing.name << " ";
   }
 }
 
@@ -227,7 +219,7 @@ void readMap(const std::vector<Level>& levels, int currentLevel) {
 
 void playGloambot(Player& player, Rng& rng) {
   playCue("data/15.wav");
-  Item& coins = slotOf(player, kGloamcoin);
+  Item& coins = player.slot(kGloamcoin);
   if (rng.uniform(0, 100) <= 70) {
     out() << "\nYou lose all your gloamcoin in one roll.\n";
     emptySlot(coins);
@@ -254,7 +246,7 @@ void flyPlane(Player& player, std::vector<Level>& levels, int& currentLevel, Rng
   Level& destination = levelAt(levels, currentLevel);
   if (destination.enemies.empty()) return;  // nothing to crash into: the plane survives
   destination.enemies.clear();
-  emptySlot(slotOf(player, kPlane));
+  emptySlot(player.slot(kPlane));
 }
 
 void driveKilldozer(Player& player, std::vector<Level>& levels, int& currentLevel, Rng& rng) {
@@ -293,14 +285,14 @@ void liftWeights(Player& player) {
 }
 
 void shopAtCostco(Player& player) {
-  Item& cash = slotOf(player, kCash);
+  Item& cash = player.slot(kCash);
   if (!cash.owned) {
     out() << "\nFind some cash first.\n";
     return;
   }
   if (cash.quantity <= 10) return;
   addToSlot(cash, -10);
-  addToSlot(slotOf(player, kBurntPidzer), 1);
+  addToSlot(player.slot(kBurntPidzer), 1);
   out() << "\nYou use the Costco membership card to exchange legal tender for one Costco "
            "pidzer.\n";
 }

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kLongestRest = 12;
 constexpr int kRestfulHours = 8;  // beyond this, sleep costs Awake instead
-constexpr std::size_t kPillow = 20;
-constexpr std::size_t kGroundingSheet = 21;
+constexpr int kPillow = 20;
+constexpr int kGroundingSheet = 21;
 constexpr std::string_view kRested = "\nYou are well rested.\n";
 
 // A word counts as no rest at all; numbers outside 0 to 12 are asked for again.
@@ -38,8 +38,8 @@ int perHours(int rate, int hours) {
 }
 
 int sleepBonus(const Player& player) {
-  if (player.inventory[kPillow].owned) return 10;
-  if (player.inventory[kGroundingSheet].owned) return 15;
+  if (player.slot(kPillow).owned) return 10;
+  if (player.slot(kGroundingSheet).owned) return 15;
   return 0;
 }
 

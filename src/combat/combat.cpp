@@ -41,7 +41,7 @@ int weaponDamageOf(int equippedId) {
 }
 
 bool owns(const Player& player, int id) {
-  return player.inventory[static_cast<std::size_t>(id)].owned;
+  return player.slot(id).owned;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void removeFoe(Encounter& e) {
 void doCombat(Player& player, std::vector<Level>& levels, int level) {
   std::unique_ptr<Rng> rng = openRng(Routine::Combat);
   const int weaponDamage = weaponDamageOf(player.equipped.id);
-  Level& place = levels[static_cast<std::size_t>(level)];
+  Level& place = levelAt(levels, level);
   if (place.enemies.empty()) return;
 
   Encounter e{player, place, place.enemies.back(), weaponDamage, *rng};

@@ -41,10 +41,10 @@ void merchantMoves(Encounter& e) {
   }
   if (clockPick(2) == 1) {
     out() << "\nThe Merchant extracts all your gloamcoin.\n";
-    emptySlot(e.player.inventory[28]);
+    emptySlot(e.player.slot(28));  // Gloamcoin
   } else {
     out() << "\nThe Merchant extracts all your cash.\n";
-    emptySlot(e.player.inventory[29]);
+    emptySlot(e.player.slot(29));  // Cash
   }
 }
 

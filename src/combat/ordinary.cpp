@@ -57,7 +57,7 @@ void spendAmmunition(Encounter& e) {
     default:
       return;
   }
-  Item& ammo = e.player.inventory[static_cast<std::size_t>(ammoSlot)];
+  Item& ammo = e.player.slot(ammoSlot);
   if (!ammo.owned) {
     playCue("data/13.wav", CueMode::Async);
     e.weaponDamage = fistbasedmg;
@@ -141,7 +141,7 @@ bool attackRound(Encounter& e) {
 }
 
 bool blockRound(Encounter& e) {
-  const int low = e.player.inventory[35].owned ? 300 : 800;  // the Shield
+  const int low = e.player.slot(35).owned ? 300 : 800;  // the Shield
   const std::int64_t draw = e.rng.uniform(low, 1100);
   const double product = static_cast<double>(draw * e.foe.damage * e.foe.rating);
   const int blocked = truncated(product / (atLeastOne(e.player.defense) * 1000.0));

@@ -27,7 +27,7 @@ int gamePrompt(int level) {
 }
 
 bool tryGoForward(const std::vector<Level>& levels, int i) {
-  return levels[static_cast<std::size_t>(i)].enemies.empty();
+  return levelAt(levels, i).enemies.empty();
 }
 
 namespace {
@@ -101,7 +101,7 @@ void arrive(Game& game) {
     game.currentLevel = last;
   }
   roomGreet();
-  if (game.player.inventory[38].owned) {
+  if (game.player.slot(38).owned) {  // the Torch
     discoverItem(game.player, game.levels, game.visitLevel);
   }
 }

@@ -20,10 +20,6 @@ int draw(Rng& rng) {
   return rng.uniform(0, 1000);
 }
 
-Level& at(std::vector<Level>& levels, int level) {
-  return levels[static_cast<std::size_t>(level)];
-}
-
 // Sweeps levels first..last, placing on each with chance t in 1001, until quota are placed.
 // A sweep always runs to its end, so the total can pass the quota.
 template <class Place>
@@ -44,13 +40,13 @@ void placementPass(Rng& rng, int quota, int first, int last, Place place) {
 }  // namespace
 
 void placeBosses(std::vector<Level>& levels, int n, Rng& rng) {
-  at(levels, n).enemies.push_back({"drevane", 200, 50, 25});
-  at(levels, n / 3 + clockPick(n / 6)).enemies.push_back({"Freddy Kruger", 160, 40, 20});
-  at(levels, (2 * n) / 3 + clockPick(n / 6)).enemies.push_back({"Jason Vorhees", 100, 60, 15});
+  levelAt(levels, n).enemies.push_back({"drevane", 200, 50, 25});
+  levelAt(levels, n / 3 + clockPick(n / 6)).enemies.push_back({"Freddy Kruger", 160, 40, 20});
+  levelAt(levels, (2 * n) / 3 + clockPick(n / 6)).enemies.push_back({"Jason Vorhees", 100, 60, 15});
   if (n <= 45) return;
-  at(levels, n / 3 + draw(rng) % (n / 2)).enemies.push_back({"plimsy", 75, 25, 32});
-  at(levels, n / 2 + draw(rng) % (n / 2) - 5).enemies.push_back({"cult", 140, 6, 18});
-  at(levels, n / 3 + draw(rng) % ((2 * n) / 3) - 2).enemies.push_back({"Merchant", 50, 5, 15});
+  levelAt(levels, n / 3 + draw(rng) % (n / 2)).enemies.push_back({"plimsy", 75, 25, 32});
+  levelAt(levels, n / 2 + draw(rng) % (n / 2) - 5).enemies.push_back({"cult", 140, 6, 18});
+  levelAt(levels, n / 3 + draw(rng) % ((2 * n) / 3) - 2).enemies.push_back({"Merchant", 50, 5, 15});
 }
 
 void placeOrdinaryEnemies(std::vector<Level>& levels, int n, int d, Rng& rng) {
@@ -75,7 +71,7 @@ void placeOrdinaryEnemies(std::vector<Level>& levels, int n, int d, Rng& rng) {
   }};
   for (const Row& row : rows) {
     placementPass(rng, enemyQuota(row.share, d, n), row.deep ? n / 3 : 2, n - 1,
-                  [&](int level) { at(levels, level).enemies.push_back(row.enemy); });
+                  [&](int level) { levelAt(levels, level).enemies.push_back(row.enemy); });
   }
 }
 
@@ -92,7 +88,7 @@ void giveStartingKit(Player& player, int d, Rng& rng) {
   }
   for (int i = 0; i < 4 - d; ++i) {
     int id = kKitIds[static_cast<std::size_t>(picks[static_cast<std::size_t>(i)])];
-    addToSlot(player.inventory[static_cast<std::size_t>(id)], 1);
+    addToSlot(player.slot(id), 1);
   }
 }
 
@@ -153,7 +149,7 @@ void placeFixedItems(std::vector<Level>& levels, int n, Rng& rng) {
     if (row.id == 33 && level == 2) level = 3;
     // The Sunglasses' formula can fall below level 0; they then lie where play begins.
     if (level < 0) level = 2;
-    at(levels, level).items.push_back(Item::createItem(row.id));
+    levelAt(levels, level).items.push_back(Item::createItem(row.id));
   }
 }
 
@@ -175,8 +171,9 @@ void placeItemsByShare(std::vector<Level>& levels, int n, int d, Rng& rng) {
                                       {29, 0.09f},
                                       {34, 0.08f}}};
   for (const Row& row : rows) {
-    placementPass(rng, itemCount(row.share, d, n), 2, n - 1,
-                  [&](int level) { at(levels, level).items.push_back(Item::createItem(row.id)); });
+    placementPass(rng, itemCount(row.share, d, n), 2, n - 1, [&](int level) {
+      levelAt(levels, level).items.push_back(Item::createItem(row.id));
+    });
   }
 }
 

@@ -60,10 +60,6 @@ std::string_view closingMark() {
   return clockCount() % 2 == 0 ? "!" : ".";
 }
 
-Level& at(std::vector<Level>& levels, int level) {
-  return levels[static_cast<std::size_t>(level)];
-}
-
 void nameEnemies(const std::vector<Enemy>& enemies) {
   if (enemies.empty()) return;
   out() << "\nYou can see a " << enemies.front().name;
@@ -75,7 +71,7 @@ void nameEnemies(const std::vector<Enemy>& enemies) {
 
 void discoverItem(Player& player, std::vector<Level>& levels, int level) {
   std::unique_ptr<Rng> rng = openRng(Routine::Discovery);
-  std::vector<Item>& items = at(levels, level).items;
+  std::vector<Item>& items = levelAt(levels, level).items;
   while (!items.empty()) {
     Item item = items.back();
     items.pop_back();
@@ -84,7 +80,7 @@ void discoverItem(Player& player, std::vector<Level>& levels, int level) {
     out() << pickPhrase(kOpeners, *rng) << " ";
     out() << pickPhrase(kAdjectives, *rng) << " ";
     out() << item.name << closingMark() << "\n";
-    addToSlot(player.inventory[static_cast<std::size_t>(item.id)], item.quantity);
+    addToSlot(player.slot(item.id), item.quantity);
   }
 }
 
@@ -93,8 +89,8 @@ void lookAround(Player& player, std::vector<Level>& levels,
   out() << "\n" << lookArounds[static_cast<std::size_t>(level)] << "\n";
   discoverItem(player, levels, level);
   // After discovery, so a License found just now already shows the enemies.
-  if (player.inventory[static_cast<std::size_t>(kLicense)].owned) {
-    nameEnemies(at(levels, level).enemies);
+  if (player.slot(kLicense).owned) {
+    nameEnemies(levelAt(levels, level).enemies);
   }
 }
 

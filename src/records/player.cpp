@@ -19,9 +19,9 @@ Player::Player(std::string name, int hp, int stomach, int awake, int gloamy, int
       defense(defense),
       inventory(kItemCount) {
   for (int k = 0; k < kItemCount; ++k) {
-    Item& slot = inventory[static_cast<std::size_t>(k)];
-    slot = Item::createItem(k);
-    if (slot.id != 1) emptySlot(slot);
+    Item& item = slot(k);
+    item = Item::createItem(k);
+    if (item.id != 1) emptySlot(item);
   }
 }
 

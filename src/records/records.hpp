@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,18 @@ class Player {
   void setMaxHp(int v);  // only values above 0 are stored; hp is never moved
 
   void displayStatus() const;
+
+  // The inventory slot of catalogue item id (0 to 38).
+  Item& slot(int id) { return inventory[static_cast<std::size_t>(id)]; }
+  const Item& slot(int id) const { return inventory[static_cast<std::size_t>(id)]; }
 };
+
+// Level numbers are ints throughout the game; level L is entry L of the list.
+inline Level& levelAt(std::vector<Level>& levels, int level) {
+  return levels[static_cast<std::size_t>(level)];
+}
+inline const Level& levelAt(const std::vector<Level>& levels, int level) {
+  return levels[static_cast<std::size_t>(level)];
+}
 
 }  // namespace gloam
