@@ -74,6 +74,24 @@ TEST(Executable, EndOfInputAtEveryPromptEndsPromptlyWithStatusZero) {
   }
 }
 
+TEST(Executable, ADeathEndsInTheFailureMessagePauseAndJ) {
+  // Bare fists at the hardest difficulty, always attacking and never resting: the player dies
+  // long before drevane, who hits harder than any player can stand.
+  std::string fights;
+  for (int i = 0; i < 3000; ++i) fights += "1 5 1 1 1 1 1 1 1 1\n";
+  const std::string start = "Bob\n25\n3\nY\n1\n";
+  for (const char* ending : {"x J\n", ""}) {
+    auto run = runExe(start + fights + ending, 5.0);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_LT(run.seconds, 1.0);
+    EXPECT_TRUE(inOrder(run.output, {"\nYou have died.\n\nFailure. Game over.\n"
+                                     "Press any key to continue . . . \n"}))
+        << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
+    EXPECT_TRUE(run.output.ends_with("Press any key to continue . . . \n"));
+  }
+}
+
 TEST(Executable, LongGarbageInputNeverSpins) {
   std::string input = "Bob\n25\n0\nY\n1\n";
   for (int i = 0; i < 20000; ++i) input += "zz 9 0 -4 ";
