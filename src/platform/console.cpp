@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iostream>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 namespace gloam {
@@ -39,31 +40,37 @@ int firstNonSpace(std::istream& in) {
 }  // namespace
 
 Reply readReply() {
-  // Longer tokens cannot be 32-bit numbers; they are consumed without being kept.
-  constexpr std::size_t kLongest = 12;
+  // Only the significant digits are kept: more than 10 cannot make a 32-bit number, and
+  // leading zeros change nothing.
+  constexpr std::size_t kMostDigits = 11;
   std::istream& in = input();
   int c = firstNonSpace(in);
-  std::string token;
-  bool tooLong = false;
+  bool negative = false;
+  if (c == '-' || c == '+') {
+    negative = c == '-';
+    c = in.get();
+  }
+  std::string digits;
+  bool sawDigit = false;
   bool numeric = true;
   for (; c != kEof && !isSpace(c); c = in.get()) {
-    bool sign = token.empty() && !tooLong && (c == '-' || c == '+');
-    if (!sign && std::isdigit(c) == 0) numeric = false;
-    if (token.size() < kLongest) {
-      token.push_back(static_cast<char>(c));
-    } else {
-      tooLong = true;
+    if (std::isdigit(c) == 0) {
+      numeric = false;
+      continue;
     }
+    sawDigit = true;
+    if ((digits.empty() && c == '0') || digits.size() == kMostDigits) continue;
+    digits.push_back(static_cast<char>(c));
   }
-  bool hasDigit = token.find_first_of("0123456789") != std::string::npos;
-  if (!numeric || !hasDigit) return {};
-  if (tooLong) return {Reply::Kind::TooLarge};
-  const char* first = token.data() + (token[0] == '+' ? 1 : 0);
-  const char* last = token.data() + token.size();
-  int value = 0;
-  auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc{} || end != last) return {Reply::Kind::TooLarge};
-  return {Reply::Kind::Number, value};
+  if (!numeric || !sawDigit) return {};
+  long long magnitude = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  long long value = negative ? -magnitude : magnitude;
+  if (digits.size() == kMostDigits || value > std::numeric_limits<int>::max() ||
+      value < std::numeric_limits<int>::min()) {
+    return {Reply::Kind::TooLarge};
+  }
+  return {Reply::Kind::Number, static_cast<int>(value)};
 }
 
 std::optional<int> readNumber() {
