@@ -26,9 +26,14 @@ const std::string_view instructions =
 std::string cutName(std::string_view line) {
   constexpr std::size_t kLongest = 10;
   if (line.size() <= kLongest) return std::string(line);
+  // A UTF-8 character that the cut would split is dropped whole; other bytes are cut as bytes.
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(line[i]); };
   std::size_t cut = kLongest;
-  // A continuation byte at the cut means a character would be split: drop it whole.
-  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0u) == 0x80u) --cut;
+  std::size_t start = cut;
+  while (start > 0 && cut - start < 3 && (byte(start) & 0xC0u) == 0x80u) --start;
+  const unsigned char lead = byte(start);
+  const std::size_t length = lead >= 0xF0u ? 4 : lead >= 0xE0u ? 3 : lead >= 0xC0u ? 2 : 1;
+  if (start < cut && start + length > cut) cut = start;
   return std::string(line.substr(0, cut));
 }
 

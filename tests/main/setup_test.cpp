@@ -95,6 +95,10 @@ TEST(Name, CutToTenBytesWithoutSplittingACharacter) {
       {"abcdefgh\xE2\x82\xAC!", "abcdefgh"},
       {"abcdefg\xE2\x82\xAC!", "abcdefg\xE2\x82\xAC"},
       {"abcdefghi\xE9xyz", "abcdefghi\xE9"},  // not UTF-8: cut as bytes
+      {"abcdefghij\xA3", "abcdefghij"},
+      {"abcdefghi\xC3\xA9xyz", "abcdefghi"},
+      {"abcdefgh\xF0\x9F\x98\x80", "abcdefgh"},
+      {"abcdef\xF0\x9F\x98\x80z", "abcdef\xF0\x9F\x98\x80"},
   };
   for (const Case& c : cases) EXPECT_EQ(cutName(c.line), c.name) << c.line;
 }

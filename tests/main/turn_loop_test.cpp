@@ -140,15 +140,28 @@ TEST(EndOfGame, WaitsForTheUpperCaseJ) {
 }
 
 TEST(EndOfGame, DeathInsideACommandEndsWithoutAnotherTurn) {
-  Harness h("7 1 J");
+  Harness h("5 1 1 J");
+  // The Bat does not miss (draw 500) and strikes with the first verb for 10.
+  h.random.script(Routine::Combat, {500, 0});
   Game game = smallGame();
-  game.levels[2].enemies.push_back({"Bat", 24, 15, 10});
-  game.player.stomach = 1;
-  // Saving cannot kill; the death arrives from outside the loop's own commands.
-  game.player.setStomach(0);
+  game.levels[2].enemies.push_back({"Bat", 100, 15, 10});
+  game.player.hp = 1;
   auto rng = openRng(Routine::Main);
   runTurnLoop(game, *rng);
-  EXPECT_EQ(h.text(), "\nFailure. Game over.\n");
+  EXPECT_TRUE(game.player.dead);
+  const std::string text = h.text();
+  EXPECT_TRUE(
+      text.ends_with("\nBat strikes you for 10 damage.\n\nYou have died.\n"
+                     "\nFailure. Game over.\n"))
+      << text;
+  // One status block for the turn and one for the round: no turn after the death.
+  std::size_t blocks = 0;
+  for (std::size_t at = text.find("GLOAMER:"); at != std::string::npos;
+       at = text.find("GLOAMER:", at + 1)) {
+    ++blocks;
+  }
+  EXPECT_EQ(blocks, 2u);
+  EXPECT_EQ(h.pause.count, 1);
 }
 
 }  // namespace
