@@ -16,11 +16,7 @@ Player newPlayer() {
 }
 
 void give(Player& player, int id, int quantity) {
-  addToSlot(player.inventory[static_cast<std::size_t>(id)], quantity);
-}
-
-const Item& slot(const Player& player, int id) {
-  return player.inventory[static_cast<std::size_t>(id)];
+  addToSlot(player.slot(id), quantity);
 }
 
 TEST(Inventory, NewPlayerSeesTheFistsAloneAndCanEquipThem) {
@@ -86,10 +82,10 @@ TEST_P(InventoryTrash, ThrowsTheWholeStackAwayAndTakesItsDefenceBack) {
   testing::Harness h("2 2");
   Player player = newPlayer();
   give(player, c.id, c.quantity);
-  player.equipped = slot(player, c.id);
+  player.equipped = player.slot(c.id);
   openInventory(player);
-  EXPECT_EQ(slot(player, c.id).quantity, 0);
-  EXPECT_FALSE(slot(player, c.id).owned);
+  EXPECT_EQ(player.slot(c.id).quantity, 0);
+  EXPECT_FALSE(player.slot(c.id).owned);
   EXPECT_EQ(player.defense, 15 - c.defenceLost);
   // A thrown-away item stays equipped.
   EXPECT_EQ(player.equipped.id, c.id);
@@ -122,9 +118,9 @@ TEST(Inventory, RefusesToTrashTheFists) {
   EXPECT_TRUE(h.text().ends_with(std::string(kPrompt) +
                                  " \nCannot trash default attack item. No cutting your own fists "
                                  "off, dumbass. How would that even work.\n"));
-  EXPECT_TRUE(slot(player, 1).owned);
-  EXPECT_EQ(slot(player, 1).quantity, 2);
-  EXPECT_TRUE(slot(player, 37).owned);
+  EXPECT_TRUE(player.slot(1).owned);
+  EXPECT_EQ(player.slot(1).quantity, 2);
+  EXPECT_TRUE(player.slot(37).owned);
   EXPECT_EQ(player.defense, 15);
   EXPECT_EQ(player.equipped.id, 0);
 }
@@ -149,8 +145,8 @@ TEST_P(InventoryReread, DropsInvalidPairsSilently) {
   give(player, 9, 2);
   openInventory(player);
   // Only the boots went; every read pair printed its separating space and nothing else.
-  EXPECT_FALSE(slot(player, 9).owned);
-  EXPECT_TRUE(slot(player, 8).owned);
+  EXPECT_FALSE(player.slot(9).owned);
+  EXPECT_TRUE(player.slot(8).owned);
   EXPECT_EQ(player.defense, 13);
   EXPECT_TRUE(h.text().ends_with(std::string(kPrompt) + std::string(c.pairsRead, ' ')));
   EXPECT_TRUE(h.in.eof() || h.in.peek() == std::char_traits<char>::eof());

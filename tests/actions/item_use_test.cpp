@@ -21,7 +21,7 @@ class ItemUse : public ::testing::Test {
     if (quantity > 0) addToSlot(slotOf(id), quantity);
     player.equipped = Item::createItem(id);
   }
-  Item& slotOf(int id) { return player.inventory[static_cast<std::size_t>(id)]; }
+  Item& slotOf(int id) { return player.slot(id); }
   void addEnemies(int level, int count) {
     for (int i = 0; i < count; ++i) {
       levels[static_cast<std::size_t>(level)].enemies.push_back({"Bat", 24, 15, 10});
@@ -82,7 +82,7 @@ TEST_P(ItemUseFlavour, PrintsItsLineWithItsCueAndChangesNothing) {
   EXPECT_EQ(player.gloamy, before.gloamy);
   EXPECT_EQ(player.attack, before.attack);
   EXPECT_EQ(player.defense, before.defense);
-  EXPECT_EQ(slotOf(c.id).quantity, before.inventory[static_cast<std::size_t>(c.id)].quantity);
+  EXPECT_EQ(slotOf(c.id).quantity, before.slot(c.id).quantity);
   EXPECT_EQ(current, 5);
 }
 

@@ -36,7 +36,7 @@ class Fight : public ::testing::Test {
 
   Enemy& place(Enemy enemy) { return level().enemies.emplace_back(std::move(enemy)); }
   Level& level() { return levels[2]; }
-  Item& slot(int id) { return player.inventory[static_cast<std::size_t>(id)]; }
+  Item& slot(int id) { return player.slot(id); }
   void equip(int id) { player.equipped = Item::createItem(id); }
   void own(int id, int quantity) { addToSlot(slot(id), quantity); }
 

@@ -328,7 +328,7 @@ TEST_F(OrdinaryRounds, FirearmSpendsOneCartridgeThenStrikesWithFists) {
     Harness fresh;
     Player p{"Tess", 100, 90, 90, 90, 100, 25, 15};
     p.equipped = Item::createItem(gun.id);
-    addToSlot(p.inventory[static_cast<std::size_t>(gun.ammo)], 1);
+    addToSlot(p.slot(gun.ammo), 1);
     std::vector<Level> ls(3);
     ls[2].enemies.push_back({"Ghoul", 1000, 15, 25});
     fresh.in.str("1\n1\n");
@@ -339,8 +339,8 @@ TEST_F(OrdinaryRounds, FirearmSpendsOneCartridgeThenStrikesWithFists) {
     EXPECT_TRUE(contains(text, "\nYou hit Ghoul for " + std::to_string(gun.dealt) + " damage.\n"))
         << text;
     EXPECT_TRUE(contains(text, "\nYou hit Ghoul for 8 damage.\n")) << text;
-    EXPECT_EQ(p.inventory[static_cast<std::size_t>(gun.ammo)].quantity, 0);
-    EXPECT_FALSE(p.inventory[static_cast<std::size_t>(gun.ammo)].owned);
+    EXPECT_EQ(p.slot(gun.ammo).quantity, 0);
+    EXPECT_FALSE(p.slot(gun.ammo).owned);
     const std::vector<std::pair<std::string, CueMode>> cues{
         {gun.firing, kSync},     {"data/13.wav", kSync}, {"data/13.wav", kSync},
         {"data/13.wav", kAsync}, {"data/13.wav", kSync}, {"data/13.wav", kSync}};

@@ -149,7 +149,7 @@ TEST(StartingKit, FourDifferentPicksAreDrawnAtEveryDifficulty) {
     EXPECT_EQ(h.random.remaining(Routine::Main), 0u);
     const int kit[] = {2, 7, 8, 9};
     for (int i = 0; i < 4; ++i) {
-      const Item& slot = p.inventory[static_cast<std::size_t>(kit[i])];
+      const Item& slot = p.slot(kit[i]);
       EXPECT_EQ(slot.owned, i < 4 - d) << d << " " << i;
       EXPECT_EQ(slot.quantity, i < 4 - d ? 1 : 0) << d << " " << i;
     }

@@ -19,10 +19,6 @@ constexpr int kMap = 14;
 constexpr int kCash = 29;
 constexpr int kLicense = 33;
 
-Item& slot(Player& player, int id) {
-  return player.inventory[static_cast<std::size_t>(id)];
-}
-
 class Discovery : public ::testing::Test {
  protected:
   void place(int level, int id) {
@@ -64,10 +60,10 @@ TEST_F(Discovery, FindsTheLastPlacedItemFirstWithOneLineAndCueEach) {
   EXPECT_TRUE(itemsOn(2).empty());
   EXPECT_EQ(itemsOn(3).size(), 1u);
   for (int id : {kKnife, kHat, kMap}) {
-    EXPECT_TRUE(slot(player, id).owned) << "id " << id;
-    EXPECT_EQ(slot(player, id).quantity, 1) << "id " << id;
+    EXPECT_TRUE(player.slot(id).owned) << "id " << id;
+    EXPECT_EQ(player.slot(id).quantity, 1) << "id " << id;
   }
-  EXPECT_FALSE(slot(player, kCash).owned);
+  EXPECT_FALSE(player.slot(kCash).owned);
   EXPECT_EQ(h.random.opened(Routine::Discovery), 1);
 }
 
@@ -79,22 +75,22 @@ TEST_F(Discovery, ALevelWithoutItemsPrintsNothing) {
 }
 
 TEST_F(Discovery, ASecondFindStacksOnTheSlot) {
-  addToSlot(slot(player, kCash), 30);
+  addToSlot(player.slot(kCash), 30);
   place(2, kCash);
 
   discoverItem(player, levels, 2);
 
-  EXPECT_TRUE(slot(player, kCash).owned);
-  EXPECT_EQ(slot(player, kCash).quantity, 60);
+  EXPECT_TRUE(player.slot(kCash).owned);
+  EXPECT_EQ(player.slot(kCash).quantity, 60);
 }
 
 TEST_F(Discovery, AStackNearTheLimitSaturates) {
-  addToSlot(slot(player, kCash), std::numeric_limits<int>::max() - 10);
+  addToSlot(player.slot(kCash), std::numeric_limits<int>::max() - 10);
   place(2, kCash);
 
   discoverItem(player, levels, 2);
 
-  EXPECT_EQ(slot(player, kCash).quantity, std::numeric_limits<int>::max());
+  EXPECT_EQ(player.slot(kCash).quantity, std::numeric_limits<int>::max());
 }
 
 struct HatCase {
@@ -113,14 +109,14 @@ class HatBonus : public Discovery, public ::testing::WithParamInterface<HatCase>
 // The wearable's defence comes with the first one held, never with a second.
 TEST_P(HatBonus, IsGrantedOnlyWhileTheSlotWasEmpty) {
   const HatCase& c = GetParam();
-  addToSlot(slot(player, kHat), c.held);
+  addToSlot(player.slot(kHat), c.held);
   for (int k = 0; k < c.found; ++k) place(2, kHat);
   const int before = player.defense;
 
   discoverItem(player, levels, 2);
 
   EXPECT_EQ(player.defense - before, c.defenceGain);
-  EXPECT_EQ(slot(player, kHat).quantity, c.quantityAfter);
+  EXPECT_EQ(player.slot(kHat).quantity, c.quantityAfter);
   EXPECT_EQ(h.cues.paths(),
             std::vector<std::string>(static_cast<std::size_t>(c.found), "data/14.wav"));
 }
@@ -190,7 +186,7 @@ class EnemySentence : public Discovery, public ::testing::WithParamInterface<Lic
 
 TEST_P(EnemySentence, NamesTheEnemiesFrontToBackWhenTheLicenseIsHeld) {
   const LicenseCase& c = GetParam();
-  if (c.license) addToSlot(slot(player, kLicense), 1);
+  if (c.license) addToSlot(player.slot(kLicense), 1);
   for (const std::string& name : c.enemies) addEnemy(2, name);
   addEnemy(3, "Ghost");
 

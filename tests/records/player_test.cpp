@@ -16,7 +16,7 @@ TEST(Player, StartsHoldingOnlyTheFists) {
   Player p = newPlayer();
   ASSERT_EQ(p.inventory.size(), 39u);
   for (int k = 0; k < kItemCount; ++k) {
-    const Item& slot = p.inventory[static_cast<std::size_t>(k)];
+    const Item& slot = p.slot(k);
     SCOPED_TRACE(k);
     EXPECT_EQ(slot.id, k);
     EXPECT_EQ(slot.name, Item::createItem(k).name);
