@@ -75,11 +75,14 @@ std::optional<std::pair<std::string_view, std::string_view>> splitHead(std::stri
   if (space == std::string_view::npos || space == 0 || space + 1 == line.size()) {
     return std::nullopt;
   }
+  // The format is a short number: it is quoted back when it is not ours.
+  const std::string_view format = line.substr(0, space);
+  if (format.size() > 9 || !parseSeed(format)) return std::nullopt;
   const std::string_view version = line.substr(space + 1);
   for (char c : version) {
     if (c <= ' ' || c > '~') return std::nullopt;
   }
-  return std::pair{line.substr(0, space), version};
+  return std::pair{format, version};
 }
 
 RecordingProblem atLine(std::size_t number, const std::string& problem) {

@@ -16,25 +16,39 @@
 namespace gloam::testing {
 
 ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir) {
+  ExeCall call;
+  call.input = input;
+  call.timeoutSeconds = timeoutSeconds;
+  call.workdir = workdir;
+  return runExe(call);
+}
+
+ExeRun runExe(const ExeCall& call) {
+  const std::string& input = call.input;
   ExeRun run;
   int toChild[2];
   int fromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return run;
+  int errorsFromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errorsFromChild) != 0) return run;
+  std::vector<char*> argv{const_cast<char*>(GLOAM_EXE)};
+  for (const std::string& arg : call.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
     dup2(toChild[0], 0);
     dup2(fromChild[1], 1);
-    int devnull = open("/dev/null", O_WRONLY);
-    if (devnull >= 0) dup2(devnull, 2);
+    dup2(errorsFromChild[1], 2);
     close(toChild[1]);
     close(fromChild[0]);
-    if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
-    execl(GLOAM_EXE, GLOAM_EXE, static_cast<char*>(nullptr));
+    close(errorsFromChild[0]);
+    if (!call.workdir.empty() && chdir(call.workdir.c_str()) != 0) _exit(126);
+    execv(GLOAM_EXE, argv.data());
     _exit(127);
   }
   close(toChild[0]);
   close(fromChild[1]);
+  close(errorsFromChild[1]);
   signal(SIGPIPE, SIG_IGN);
   fcntl(toChild[1], F_SETFL, O_NONBLOCK);
 
@@ -48,15 +62,25 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
   for (;;) {
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (elapsed > timeoutSeconds) {
+    if (elapsed > call.timeoutSeconds) {
       run.timedOut = true;
       kill(pid, SIGKILL);
       break;
     }
-    pollfd fds[2] = {{fromChild[0], POLLIN, 0}, {writeFd, POLLOUT, 0}};
-    int count = writeFd >= 0 ? 2 : 1;
-    if (poll(fds, static_cast<nfds_t>(count), 50) < 0) continue;
-    if (writeFd >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+    if (call.killAfterSeconds >= 0 && elapsed >= call.killAfterSeconds) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    pollfd fds[3] = {
+        {fromChild[0], POLLIN, 0}, {errorsFromChild[0], POLLIN, 0}, {writeFd, POLLOUT, 0}};
+    int count = writeFd >= 0 ? 3 : 2;
+    const int wait = call.killAfterSeconds >= 0 ? 1 : 50;
+    if (poll(fds, static_cast<nfds_t>(count), wait) < 0) continue;
+    if ((fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      ssize_t n = read(errorsFromChild[0], buffer, sizeof buffer);
+      if (n > 0) run.errors.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (writeFd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       ssize_t n = write(writeFd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if (n < 0 || written == input.size()) {
@@ -71,7 +95,15 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
     }
   }
   if (writeFd >= 0) close(writeFd);
-  close(fromChild[0]);
+  // What the game wrote before it ended.
+  for (int fd : {fromChild[0], errorsFromChild[0]}) {
+    std::string& into = fd == fromChild[0] ? run.output : run.errors;
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+      into.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+  }
   int status = 0;
   waitpid(pid, &status, 0);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
