@@ -12,12 +12,9 @@ namespace gloam {
 
 namespace {
 
-constexpr int kFists = 1;
-constexpr int kVest = 37;
-
 // Throwing a wearable away takes its defence back; the Vest takes more than it gave.
 int defenceLossOnTrash(int id) {
-  return id == kVest ? 10 : defenceBonusOnFind(id);
+  return id == idOf(ItemId::Vest) ? 10 : defenceBonusOnFind(id);
 }
 
 // The slot numbers of the owned slots, in slot order; entry n - 1 is listing number n.
@@ -62,7 +59,7 @@ void openInventory(Player& player) {
     player.equipped = slot;  // a copy: later changes to the slot do not reach it
     return;
   }
-  if (slot.id == kFists) {
+  if (slot.is(ItemId::Fists)) {
     out() << "\nCannot trash default attack item. No cutting your own fists off, dumbass. How "
              "would that even work.\n";
     return;

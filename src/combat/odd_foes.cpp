@@ -41,10 +41,10 @@ void merchantMoves(Encounter& e) {
   }
   if (clockPick(2) == 1) {
     out() << "\nThe Merchant extracts all your gloamcoin.\n";
-    emptySlot(e.player.slot(28));  // Gloamcoin
+    emptySlot(e.player.slot(ItemId::Gloamcoin));
   } else {
     out() << "\nThe Merchant extracts all your cash.\n";
-    emptySlot(e.player.slot(29));  // Cash
+    emptySlot(e.player.slot(ItemId::Cash));
   }
 }
 

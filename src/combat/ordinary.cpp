@@ -43,15 +43,15 @@ void playerMisses(const Encounter& e) {
 
 // One cartridge per blow; without one the firearm strikes like fists for the rest of the encounter.
 void spendAmmunition(Encounter& e) {
-  int ammoSlot = 0;
+  ItemId ammoSlot = ItemId::Nothing;
   std::string_view firing;
-  switch (e.player.equipped.id) {
-    case 11:
-      ammoSlot = 12;
+  switch (itemIdOf(e.player.equipped.id)) {
+    case ItemId::SnubNose:
+      ammoSlot = ItemId::SnubNoseBullets;
       firing = "data/26.wav";
       break;
-    case 24:
-      ammoSlot = 25;
+    case ItemId::M1903:
+      ammoSlot = ItemId::M1903Ammo;
       firing = "data/5.wav";
       break;
     default:
@@ -68,12 +68,12 @@ void spendAmmunition(Encounter& e) {
 }
 
 void playWeaponCue(const Encounter& e) {
-  switch (e.player.equipped.id) {
-    case 7:   // Knife
-    case 32:  // Jason's Machete
+  switch (itemIdOf(e.player.equipped.id)) {
+    case ItemId::Knife:
+    case ItemId::Machete:
       playCue("data/20.wav", CueMode::Sync);
       break;
-    case 35:  // Shield
+    case ItemId::Shield:
       playCue("data/27.wav", CueMode::Sync);
       break;
     default:
@@ -141,7 +141,7 @@ bool attackRound(Encounter& e) {
 }
 
 bool blockRound(Encounter& e) {
-  const int low = e.player.slot(35).owned ? 300 : 800;  // the Shield
+  const int low = e.player.slot(ItemId::Shield).owned ? 300 : 800;
   const std::int64_t draw = e.rng.uniform(low, 1100);
   const double product = static_cast<double>(draw * e.foe.damage * e.foe.rating);
   const int blocked = truncated(product / (atLeastOne(e.player.defense) * 1000.0));

@@ -101,7 +101,7 @@ void arrive(Game& game) {
     game.currentLevel = last;
   }
   roomGreet();
-  if (game.player.slot(38).owned) {  // the Torch
+  if (game.player.slot(ItemId::Torch).owned) {
     discoverItem(game.player, game.levels, game.visitLevel);
   }
 }

@@ -42,7 +42,7 @@ TEST(Commands, InventoryCueSoundsBeforeTheListing) {
 TEST(Commands, ItemUseCanEndTheVisit) {
   testing::Harness h("2");
   Game game = smallGame();
-  game.player.equipped = Item::createItem(27);  // the sandals jump to the last level
+  game.player.equipped = Item::createItem(ItemId::Sandals);  // the sandals jump to the last level
   playUntilInputEnds(game);
   EXPECT_EQ(game.currentLevel, 4);
   EXPECT_NE(h.text().find("You jump the chasm."), std::string::npos);
@@ -52,7 +52,7 @@ TEST(Commands, ItemUseCanEndTheVisit) {
 TEST(Commands, RestAsksForHours) {
   testing::Harness h("6 9");
   Game game = smallGame();
-  addToSlot(game.player.inventory[21], 1);
+  addToSlot(game.player.slot(ItemId::GroundingSheet), 1);
   playUntilInputEnds(game);
   EXPECT_NE(h.text().find("\nHow many hours will you rest here? Max 12.\n\nYou are well rested.\n"),
             std::string::npos);

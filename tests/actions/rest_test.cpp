@@ -43,8 +43,8 @@ TEST_P(Rest, AddsTheSleepAidAfterARealRest) {
   testing::Harness h(c.input + " 5");
   Player player = restingPlayer();
   player.awake = c.awake;
-  if (c.pillow) addToSlot(player.inventory[20], 1);
-  if (c.sheet) addToSlot(player.inventory[21], 1);
+  if (c.pillow) addToSlot(player.slot(ItemId::Pillow), 1);
+  if (c.sheet) addToSlot(player.slot(ItemId::GroundingSheet), 1);
   rest(player);
   EXPECT_EQ(player.awake, c.awakeAfter);
   // Every rate is 0: the hours themselves move nothing.
@@ -115,7 +115,7 @@ TEST_P(RestRates, ChargeEachHourAndLetOnlyHoursBeyondEightCostAwake) {
   RatesGuard rates(c.sleepGain, c.sleepLoss, c.hpGain, c.stomachLoss);
   testing::Harness h(std::to_string(c.hours));
   Player player = restingPlayer();
-  if (c.pillow) addToSlot(player.inventory[20], 1);
+  if (c.pillow) addToSlot(player.slot(ItemId::Pillow), 1);
   rest(player);
   EXPECT_EQ(player.hp, c.hpAfter);
   EXPECT_EQ(player.awake, c.awakeAfter);

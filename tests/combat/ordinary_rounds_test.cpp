@@ -50,7 +50,7 @@ TEST_F(OrdinaryRounds, TwoRoundKillShowsEveryLineAndCueInOrder) {
 
 struct BlowCase {
   const char* label;
-  int weaponId;
+  ItemId weaponId;
   int fist;  // fistbasedmg during the call
   int attack;
   int defense;
@@ -65,8 +65,8 @@ TEST_P(Blows, AttackRoundDealsAndTakesTheTruncatedDamage) {
   const BlowCase& c = GetParam();
   fistbasedmg = c.fist;
   equip(c.weaponId);
-  own(12, 6);
-  own(25, 5);
+  own(ItemId::SnubNoseBullets, 6);
+  own(ItemId::M1903Ammo, 5);
   player.attack = c.attack;
   player.defense = c.defense;
   place(c.enemy);
@@ -89,17 +89,20 @@ TEST_P(Blows, AttackRoundDealsAndTakesTheTruncatedDamage) {
 INSTANTIATE_TEST_SUITE_P(
     Weapons, Blows,
     ::testing::Values(
-        BlowCase{"Knife", 7, 8, 25, 15, {"Imp", 500, 15, 12}, 33, 12},
-        BlowCase{"Fists", 1, 8, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
-        BlowCase{"NothingEquipped", 0, 8, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
-        BlowCase{"FistsReadTheTuningValue", 1, 10, 25, 15, {"Bat", 500, 15, 10}, 25, 10},
-        BlowCase{"OtherItemStrikesLikeFists", 13, 8, 25, 15, {"Imp", 500, 10, 12}, 16, 8},
-        BlowCase{"BrassKnuckles", 2, 8, 25, 15, {"Zombie", 500, 16, 15}, 20, 16},
-        BlowCase{"SnubNose", 11, 8, 25, 15, {"drevane", 500, 50, 25}, 35, 83},
-        BlowCase{"M1903", 24, 8, 25, 15, {"Imp", 500, 25, 32}, 35, 53},
-        BlowCase{"Machete", 32, 8, 25, 15, {"Alien", 500, 70, 18}, 30, 84},
-        BlowCase{"Shield", 35, 8, 25, 15, {"Ghost", 500, 30, 13}, 26, 26},
-        BlowCase{"LowDefense", 1, 8, 22, 12, {"Facehugger", 500, 90, 10}, 17, 75}),
+        BlowCase{"Knife", ItemId::Knife, 8, 25, 15, {"Imp", 500, 15, 12}, 33, 12},
+        BlowCase{"Fists", ItemId::Fists, 8, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
+        BlowCase{"NothingEquipped", ItemId::Nothing, 8, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
+        BlowCase{
+            "FistsReadTheTuningValue", ItemId::Fists, 10, 25, 15, {"Bat", 500, 15, 10}, 25, 10},
+        BlowCase{
+            "OtherItemStrikesLikeFists", ItemId::PipeBomb, 8, 25, 15, {"Imp", 500, 10, 12}, 16, 8},
+        BlowCase{
+            "BrassKnuckles", ItemId::BrassKnuckles, 8, 25, 15, {"Zombie", 500, 16, 15}, 20, 16},
+        BlowCase{"SnubNose", ItemId::SnubNose, 8, 25, 15, {"drevane", 500, 50, 25}, 35, 83},
+        BlowCase{"M1903", ItemId::M1903, 8, 25, 15, {"Imp", 500, 25, 32}, 35, 53},
+        BlowCase{"Machete", ItemId::Machete, 8, 25, 15, {"Alien", 500, 70, 18}, 30, 84},
+        BlowCase{"Shield", ItemId::Shield, 8, 25, 15, {"Ghost", 500, 30, 13}, 26, 26},
+        BlowCase{"LowDefense", ItemId::Fists, 8, 22, 12, {"Facehugger", 500, 90, 10}, 17, 75}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct MissCase {
@@ -156,7 +159,7 @@ class Blocks : public Fight, public ::testing::WithParamInterface<BlockCase> {};
 
 TEST_P(Blocks, BlockedDamageFollowsTheDrawThenTheCounterBlowLands) {
   const BlockCase& c = GetParam();
-  if (c.shield) own(35, 1);
+  if (c.shield) own(ItemId::Shield, 1);
   place({"Ghoul", 1000, 15, 10});
   fightUntilInputEnds("2\n", {c.draw, 0});
 
@@ -292,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(ByName, Kills,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(OrdinaryRounds, BlowAndRewardsSaturateAtTheTopOfTheRange) {
-  equip(2);  // 2^31 × 12 ÷ 10 is past the 32-bit range
+  equip(ItemId::BrassKnuckles);  // 2^31 × 12 ÷ 10 is past the 32-bit range
   player.attack = std::numeric_limits<int>::max();
   player.maxHp = std::numeric_limits<int>::max() - 1;
   place({"Alien", 1, 15, 10});
@@ -318,12 +321,13 @@ TEST_F(OrdinaryRounds, ClosingLineOnlyWhenTheLevelIsLeftEmpty) {
 
 TEST_F(OrdinaryRounds, FirearmSpendsOneCartridgeThenStrikesWithFists) {
   struct Gun {
-    int id;
-    int ammo;
+    ItemId id;
+    ItemId ammo;
     const char* firing;
     int dealt;
   };
-  for (const Gun& gun : {Gun{11, 12, "data/26.wav", 35}, Gun{24, 25, "data/5.wav", 45}}) {
+  for (const Gun& gun : {Gun{ItemId::SnubNose, ItemId::SnubNoseBullets, "data/26.wav", 35},
+                         Gun{ItemId::M1903, ItemId::M1903Ammo, "data/5.wav", 45}}) {
     SCOPED_TRACE(gun.firing);
     Harness fresh;
     Player p{"Tess", 100, 90, 90, 90, 100, 25, 15};
@@ -349,14 +353,14 @@ TEST_F(OrdinaryRounds, FirearmSpendsOneCartridgeThenStrikesWithFists) {
 }
 
 TEST_F(OrdinaryRounds, AMissSpendsNoCartridgeButABlockedCounterBlowDoes) {
-  equip(11);
-  own(12, 3);
+  equip(ItemId::SnubNose);
+  own(ItemId::SnubNoseBullets, 3);
   player.attack = 20;
   place({"Ghoul", 1000, 15, 25});
   // Attack: miss (299), verb. Block: draw 800, verb, counter-blow miss (299).
   fightUntilInputEnds("1\n2\n", {299, 0, 800, 0, 299});
 
-  EXPECT_EQ(slot(12).quantity, 2);
+  EXPECT_EQ(slot(ItemId::SnubNoseBullets).quantity, 2);
   const std::vector<std::pair<std::string, CueMode>> cues{
       {"data/18.wav", kAsync}, {"data/13.wav", kSync},  // the miss, the Ghoul's blow
       {"data/27.wav", kSync},  {"data/26.wav", kSync},  // the block, the shot
@@ -365,8 +369,10 @@ TEST_F(OrdinaryRounds, AMissSpendsNoCartridgeButABlockedCounterBlowDoes) {
 }
 
 TEST_F(OrdinaryRounds, KnifeMacheteAndShieldHaveTheirOwnWeaponCue) {
-  for (auto [id, cue] : {std::pair{7, "data/20.wav"}, {32, "data/20.wav"}, {35, "data/27.wav"}}) {
-    SCOPED_TRACE(id);
+  for (auto [id, cue] : {std::pair{ItemId::Knife, "data/20.wav"},
+                         {ItemId::Machete, "data/20.wav"},
+                         {ItemId::Shield, "data/27.wav"}}) {
+    SCOPED_TRACE(idOf(id));
     h.cues.events.clear();
     equip(id);
     place({"Ghoul", 1000, 15, 25});
@@ -426,7 +432,7 @@ TEST_F(OrdinaryRounds, NothingHappensWithoutAnOpponentOrALivingPlayer) {
   EXPECT_EQ(h.in.peek(), '1') << "no choice is read";
 
   // Nor do the special rounds say anything.
-  own(34, 1);
+  own(ItemId::Condom, 1);
   level().enemies.back() = {"plimsy", 75, 25, 32};
   fight("1\n");
   EXPECT_EQ(h.text(), "") << "dead player against plimsy";

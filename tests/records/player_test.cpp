@@ -20,11 +20,11 @@ TEST(Player, StartsHoldingOnlyTheFists) {
     SCOPED_TRACE(k);
     EXPECT_EQ(slot.id, k);
     EXPECT_EQ(slot.name, Item::createItem(k).name);
-    EXPECT_EQ(slot.owned, k == 1);
-    EXPECT_EQ(slot.quantity, k == 1 ? 2 : 0);
+    EXPECT_EQ(slot.owned, k == idOf(ItemId::Fists));
+    EXPECT_EQ(slot.quantity, k == idOf(ItemId::Fists) ? 2 : 0);
   }
   EXPECT_EQ(p.equipped.name, "");
-  EXPECT_EQ(p.equipped.id, 0);
+  EXPECT_EQ(p.equipped.id, idOf(ItemId::Nothing));
   EXPECT_FALSE(p.dead);
 }
 
@@ -92,9 +92,9 @@ TEST(Player, MaxHpTakesOnlyPositiveValuesAndNeverMovesHp) {
 TEST(Player, CopiesAreDeep) {
   Player p = newPlayer();
   Player copy = p;
-  copy.inventory[5].quantity = 9;
+  copy.slot(ItemId::ChickenTenders).quantity = 9;
   copy.equipped.name = "Knife";
-  EXPECT_EQ(p.inventory[5].quantity, 0);
+  EXPECT_EQ(p.slot(ItemId::ChickenTenders).quantity, 0);
   EXPECT_EQ(p.equipped.name, "");
 }
 
@@ -108,7 +108,7 @@ TEST(Player, StatusBlock) {
             "Awake: 85 | Stomach: 90 | Gloamy: 80\n"
             "Equipped: \n");
   h.clearText();
-  p.equipped = p.inventory[1];
+  p.equipped = p.slot(ItemId::Fists);
   p.name = "";
   p.displayStatus();
   EXPECT_EQ(h.text(),
