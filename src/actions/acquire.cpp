@@ -24,7 +24,7 @@ int defenceBonusOnFind(int id) {
 }
 
 void acquireEffect(Player& player, Item item) {
-  playCue("data/14.wav");
+  playCue(Cue::PickUp);
   if (item.id < 0 || item.id >= kItemCount) return;
   if (!player.slot(item.id).owned) {
     player.defense = saturatingAdd(player.defense, defenceBonusOnFind(item.id));

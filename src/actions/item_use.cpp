@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -21,37 +22,42 @@ namespace {
 // Items whose use is a line of flavour and a cue; their real work happens elsewhere.
 struct Flavour {
   ItemId id;
-  std::string_view cue;  // empty: none
-  bool cueAfter;         // most cues come before the line
+  std::optional<Cue> cue;
+  bool cueAfter;  // most cues come before the line
   std::string_view message;
 };
 
 constexpr std::array<Flavour, 21> kFlavours{{
-    {ItemId::Fists, "data/18.wav", true, "\nYou cock your fists like Dorian Valk in MI6. Chad.\n"},
-    {ItemId::BrassKnuckles, "data/21.wav", true, "\nYou kiss and polish your brass knuckles.\n"},
-    {ItemId::Knife, "data/18.wav", false, "\nYou make diverse stabbing motions into the air.\n"},
-    {ItemId::Hat, "data/21.wav", false, "\nYou put on the hat.\n"},
-    {ItemId::Boots, "data/2.wav", false, "\nYou put on the boots.\n"},
-    {ItemId::SnubNoseBullets, "data/19.wav", false, "\nYou load the .357 rounds.\n"},
-    {ItemId::Marker, "data/7.wav", false,
+    {ItemId::Fists, Cue::Miss, true, "\nYou cock your fists like Dorian Valk in MI6. Chad.\n"},
+    {ItemId::BrassKnuckles, Cue::Training, true, "\nYou kiss and polish your brass knuckles.\n"},
+    {ItemId::Knife, Cue::Miss, false, "\nYou make diverse stabbing motions into the air.\n"},
+    {ItemId::Hat, Cue::Training, false, "\nYou put on the hat.\n"},
+    {ItemId::Boots, Cue::Footsteps, false, "\nYou put on the boots.\n"},
+    {ItemId::SnubNoseBullets, Cue::Loading, false, "\nYou load the .357 rounds.\n"},
+    {ItemId::Marker, Cue::Marker, false,
      "\nYou proudly uncap and wield Her Majesty's Dry Erase Marker of indefatigable courage.\n"},
-    {ItemId::Pillow, "", false, "\nYou put the pillow on your bed, preparing a comfy sleep."},
-    {ItemId::GroundingSheet, "", false,
+    {ItemId::Pillow, std::nullopt, false,
+     "\nYou put the pillow on your bed, preparing a comfy sleep."},
+    {ItemId::GroundingSheet, std::nullopt, false,
      "\nYou put the static mat on your bed and plug it in, preparing an incredible sleep."},
-    {ItemId::Sunglasses, "", false, "\nWhere we're going, you don't need sunglasses to be cool.\n"},
-    {ItemId::M1903, "data/19.wav", false, "\nYou extend the bipod and aim your shot.\n"},
-    {ItemId::M1903Ammo, "data/19.wav", false, "\nYou load the rounds into your M1903.\n"},
-    {ItemId::Gloamcoin, "data/8.wav", false, "\nYou count your gloamcoin.\n"},
-    {ItemId::Cash, "data/16.wav", false,
+    {ItemId::Sunglasses, std::nullopt, false,
+     "\nWhere we're going, you don't need sunglasses to be cool.\n"},
+    {ItemId::M1903, Cue::Loading, false, "\nYou extend the bipod and aim your shot.\n"},
+    {ItemId::M1903Ammo, Cue::Loading, false, "\nYou load the rounds into your M1903.\n"},
+    {ItemId::Gloamcoin, Cue::Coins, false, "\nYou count your gloamcoin.\n"},
+    {ItemId::Cash, Cue::Cash, false,
      "\nDid I say wedding? I meant to say: Buy something, or get out!\n"},
-    {ItemId::Machete, "data/18.wav", false, "\nYou swing the machete wildly into the air.\n"},
-    {ItemId::License, "", false, "\nYou can now detect enemies before encountering them.\n"},
-    {ItemId::Condom, "", false, "\nYou are immune to certain enemies.\n"},
-    {ItemId::Shield, "", false,
+    {ItemId::Machete, Cue::Miss, false, "\nYou swing the machete wildly into the air.\n"},
+    {ItemId::License, std::nullopt, false,
+     "\nYou can now detect enemies before encountering them.\n"},
+    {ItemId::Condom, std::nullopt, false, "\nYou are immune to certain enemies.\n"},
+    {ItemId::Shield, std::nullopt, false,
      "\nYou carry the shield and will violently bash your enemies with it.\n"},
-    {ItemId::Helmet, "", false, "\nNo shit? Wear a helmet? What else would you do with it.\n"},
-    {ItemId::Vest, "", false, "\nYou wear the vest. Stylish and functional. Muy facil.\n"},
-    {ItemId::Torch, "data/4.wav", false, "\nYou light your way ahead.\n"},
+    {ItemId::Helmet, std::nullopt, false,
+     "\nNo shit? Wear a helmet? What else would you do with it.\n"},
+    {ItemId::Vest, std::nullopt, false,
+     "\nYou wear the vest. Stylish and functional. Muy facil.\n"},
+    {ItemId::Torch, Cue::Torch, false, "\nYou light your way ahead.\n"},
 }};
 
 // A field of the player and the setter that keeps it in bounds (none for attack, which has none).
@@ -89,24 +95,24 @@ constexpr std::array<Change, 1> kDvdChanges{{{kGloamy, 30}}};
 // Food and smokes: cue, line, then their changes in order; one unit is used up.
 struct Consumable {
   ItemId id;
-  std::string_view cue;  // empty: none
+  std::optional<Cue> cue;
   std::string_view message;
   std::span<const Change> changes;
   bool useUpAfterChanges;  // the screens are used up only once they have been enjoyed
 };
 
 constexpr std::array<Consumable, 7> kConsumables{{
-    {ItemId::RolledJoint, "data/3.wav", kJointMessage, kJointChanges, false},
-    {ItemId::BurntPidzer, "data/17.wav",
+    {ItemId::RolledJoint, Cue::Smoking, kJointMessage, kJointChanges, false},
+    {ItemId::BurntPidzer, Cue::Eating,
      "\nYou eat the whole damn pizza, feeling full and a bit drowsy.\n", kPidzerChanges, false},
-    {ItemId::ChickenTenders, "data/17.wav", "\nYou eat the tendies, feeling full and energetic.\n",
+    {ItemId::ChickenTenders, Cue::Eating, "\nYou eat the tendies, feeling full and energetic.\n",
      kTendersChanges, false},
-    {ItemId::Bowl, "data/3.wav", kJointMessage, kBowlChanges, false},
-    {ItemId::Cigarettes, "data/3.wav", "\nYou smoke a wonderful non-illicit cigarette.\n",
+    {ItemId::Bowl, Cue::Smoking, kJointMessage, kBowlChanges, false},
+    {ItemId::Cigarettes, Cue::Smoking, "\nYou smoke a wonderful non-illicit cigarette.\n",
      kCigaretteChanges, false},
-    {ItemId::Computer, "", "\nYou use the computer to access gloamyvision.\n", kComputerChanges,
-     true},
-    {ItemId::Dvd, "", "\nYou use the DVD to watch a gloamy movie.\n", kDvdChanges, true},
+    {ItemId::Computer, std::nullopt, "\nYou use the computer to access gloamyvision.\n",
+     kComputerChanges, true},
+    {ItemId::Dvd, std::nullopt, "\nYou use the DVD to watch a gloamy movie.\n", kDvdChanges, true},
 }};
 
 int lastIndex(const std::vector<Level>& levels) {
@@ -118,8 +124,8 @@ void advanceWithin(const std::vector<Level>& levels, int& currentLevel, int step
   currentLevel = std::min(saturatingAdd(currentLevel, steps), lastIndex(levels));
 }
 
-void cue(std::string_view path) {
-  if (!path.empty()) playCue(path);
+void playIfAny(std::optional<Cue> cue) {
+  if (cue) playCue(*cue);
 }
 
 void apply(Player& player, Change change) {
@@ -136,7 +142,7 @@ void consume(Player& player, const Consumable& item) {
     out() << "\nYou don't have a computer to watch this DVD.\n";
     return;
   }
-  cue(item.cue);
+  playIfAny(item.cue);
   out() << item.message;
   Item& slot = player.slot(item.id);
   if (!item.useUpAfterChanges) useUpOne(slot);
@@ -145,20 +151,20 @@ void consume(Player& player, const Consumable& item) {
 }
 
 void showFlavour(const Flavour& item) {
-  if (!item.cueAfter) cue(item.cue);
+  if (!item.cueAfter) playIfAny(item.cue);
   out() << item.message;
-  if (item.cueAfter) cue(item.cue);
+  if (item.cueAfter) playIfAny(item.cue);
 }
 
 void useSilencer(Player& player) {
-  playCue("data/22.wav");
+  playCue(Cue::Silencer);
   out() << "\nYou attach the silencer.\n";
   apply(player, {kAttack, 2});
   emptySlot(player.slot(ItemId::Silencer));
 }
 
 void playRoulette(Player& player, Rng& rng) {
-  playCue("data/19.wav");
+  playCue(Cue::Loading);
   if (rng.uniform(0, 100) <= 87) {
     out() << "\nYou draw the pistol, spin the chamber, lock it, point it at your temple and pull "
              "the trigger. Click. You made it... this time.\n";
@@ -173,14 +179,14 @@ void setPipeBomb(Player& player, Level& level, Rng& rng) {
     level.enemies.clear();
     out() << "\nYou successfully set the pipe bomb and blow up every enemy on this level. "
              "Congratulations!.\n";
-    playCue("data/25.wav", CueMode::Sync);
+    playCue(Cue::Explosion, CueMode::Sync);
     return;
   }
   out() << "\nYou mess up setting the pipe bomb and blow yourself up. Nice job, glowie.\n";
   apply(player, {kHp, -50});
   apply(player, {kMaxHp, -20});
-  playCue("data/10.wav", CueMode::Sync);
-  playCue("data/25.wav", CueMode::Sync);
+  playCue(Cue::Death, CueMode::Sync);
+  playCue(Cue::Explosion, CueMode::Sync);
 }
 
 // Every level after the current one with the names of one of its lists.
@@ -194,7 +200,7 @@ void listAhead(const std::vector<Level>& levels, int currentLevel,
 }
 
 void readMap(const std::vector<Level>& levels, int currentLevel) {
-  playCue("data/6.wav");
+  playCue(Cue::Map);
   out() << "\nYou are on lvl " << currentLevel << ". drevane is on lvl " << lastIndex(levels)
         << ".\n";
   out() << "\nItems on levels: ";
@@ -205,7 +211,7 @@ void readMap(const std::vector<Level>& levels, int currentLevel) {
 }
 
 void playGloambot(Player& player, Rng& rng) {
-  playCue("data/15.wav");
+  playCue(Cue::Lottery);
   Item& coins = player.slot(ItemId::Gloamcoin);
   if (rng.uniform(0, 100) <= 70) {
     out() << "\nYou lose all your gloamcoin in one roll.\n";
@@ -226,7 +232,7 @@ void flyPlane(Player& player, std::vector<Level>& levels, int& currentLevel, Rng
     out() << "\nCancel takeoff clearance. Enemies remain to be cleared.\n";
     return;
   }
-  playCue("data/9.wav");
+  playCue(Cue::Plane);
   out() << "\nYou hijack qwz07's airplane and fly it forwards until you crash, killing all "
            "enemies in the area.\n";
   advanceWithin(levels, currentLevel, 20);
@@ -238,7 +244,7 @@ void flyPlane(Player& player, std::vector<Level>& levels, int& currentLevel, Rng
 
 void driveKilldozer(Player& player, std::vector<Level>& levels, int& currentLevel, Rng& rng) {
   if (rng.uniform(0, 100) <= 93) {
-    playCue("data/11.wav");
+    playCue(Cue::Killdozer);
     out() << "\nYou demolish everything in your path and move to the next level.\n";
     levelAt(levels, currentLevel).enemies.clear();
     // May pass the final level; the turn loop pulls it back.
@@ -246,12 +252,12 @@ void driveKilldozer(Player& player, std::vector<Level>& levels, int& currentLeve
     return;
   }
   out() << "\nThe Killdozer malfunctions, causing you to commit suicide. You are dead.\n";
-  playCue("data/25.wav", CueMode::Sync);
+  playCue(Cue::Explosion, CueMode::Sync);
   player.setHp(0);
 }
 
 void flySandals(std::vector<Level>& levels, int& currentLevel) {
-  playCue("data/21.wav");
+  playCue(Cue::Training);
   if (levelAt(levels, currentLevel).enemies.empty()) {
     out() << "\nYou jump the chasm. Proceed several levels.\n";
   }
@@ -267,7 +273,7 @@ void liftWeights(Player& player) {
                         Change{kStomach, -20}, Change{kHp, -20}, Change{kMaxHp, 2}}) {
     apply(player, change);
   }
-  playCue("data/21.wav");
+  playCue(Cue::Training);
   out() << "\nYou get swole and ripped.\n";
 }
 

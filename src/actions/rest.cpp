@@ -48,7 +48,7 @@ void rest(Player& player) {
   const int hours = readHours();
   if (hours == 0) {
     out() << kRested;
-    playCue("data/24.wav");
+    playCue(Cue::Resting);
     return;
   }
   if (hours <= kRestfulHours) {
@@ -60,7 +60,7 @@ void rest(Player& player) {
   player.setStomach(saturatingSub(player.stomach, perHours(stomachloserate, hours)));
   if (hours > kRestfulHours) out() << kRested;
   player.setAwake(saturatingAdd(player.awake, sleepBonus(player)));
-  playCue("data/24.wav");
+  playCue(Cue::Resting);
 }
 
 }  // namespace gloam

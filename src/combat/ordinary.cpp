@@ -38,28 +38,28 @@ bool missDraw(Encounter& e) {
 
 void playerMisses(const Encounter& e) {
   out() << "\nYou miss " << e.foe.name << ".\n";
-  playCue("data/18.wav", CueMode::Async);
+  playCue(Cue::Miss, CueMode::Async);
 }
 
 // One cartridge per blow; without one the firearm strikes like fists for the rest of the encounter.
 void spendAmmunition(Encounter& e) {
   ItemId ammoSlot = ItemId::Nothing;
-  std::string_view firing;
+  Cue firing = Cue::Blow;
   switch (itemIdOf(e.player.equipped.id)) {
     case ItemId::SnubNose:
       ammoSlot = ItemId::SnubNoseBullets;
-      firing = "data/26.wav";
+      firing = Cue::PistolShot;
       break;
     case ItemId::M1903:
       ammoSlot = ItemId::M1903Ammo;
-      firing = "data/5.wav";
+      firing = Cue::RifleShot;
       break;
     default:
       return;
   }
   Item& ammo = e.player.slot(ammoSlot);
   if (!ammo.owned) {
-    playCue("data/13.wav", CueMode::Async);
+    playCue(Cue::Blow, CueMode::Async);
     e.weaponDamage = fistbasedmg;
     return;
   }
@@ -71,13 +71,13 @@ void playWeaponCue(const Encounter& e) {
   switch (itemIdOf(e.player.equipped.id)) {
     case ItemId::Knife:
     case ItemId::Machete:
-      playCue("data/20.wav", CueMode::Sync);
+      playCue(Cue::Blade, CueMode::Sync);
       break;
     case ItemId::Shield:
-      playCue("data/27.wav", CueMode::Sync);
+      playCue(Cue::Blocked, CueMode::Sync);
       break;
     default:
-      playCue("data/13.wav", CueMode::Sync);
+      playCue(Cue::Blow, CueMode::Sync);
       break;
   }
 }
@@ -90,7 +90,7 @@ void readyWeapon(Encounter& e) {
 // Each round step returns whether the encounter is over.
 bool kill(Encounter& e) {
   removeFoe(e);
-  playCue("data/12.wav", CueMode::Async);
+  playCue(Cue::Kill, CueMode::Async);
   if (e.foe.name == "Alien" || e.foe.name == "Dementor") {
     e.player.attack = saturatingAdd(e.player.attack, 1);
   }
@@ -121,11 +121,11 @@ bool hurt(Encounter& e, int damage) {
 bool enemyTurn(Encounter& e) {
   if (e.player.attack > e.foe.rating && missDraw(e)) {
     out() << "\n" << e.foe.name << " misses you.\n";
-    playCue("data/18.wav", CueMode::Async);
+    playCue(Cue::Miss, CueMode::Async);
     return false;
   }
   int damage = enemyBlow(e, plainBlowDamage(e));
-  playCue("data/13.wav", CueMode::Sync);
+  playCue(Cue::Blow, CueMode::Sync);
   return hurt(e, damage);
 }
 
@@ -147,7 +147,7 @@ bool blockRound(Encounter& e) {
   const int blocked = truncated(product / (atLeastOne(e.player.defense) * 1000.0));
   out() << "\nYou attempt to block " << e.foe.name << "'s attack.\n";
   enemyBlow(e, blocked);
-  playCue("data/27.wav", CueMode::Sync);
+  playCue(Cue::Blocked, CueMode::Sync);
   if (hurt(e, blocked)) return true;
 
   readyWeapon(e);

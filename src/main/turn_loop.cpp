@@ -53,7 +53,7 @@ void goForward(Game& game, Rng& rng) {
     game.currentLevel = game.visitLevel + 1;
     game.player.setHp(saturatingAdd(game.player.hp, increasehprate));
     stopCues();
-    playCue("data/2.wav");
+    playCue(Cue::Footsteps);
     return;
   }
   std::string_view blocked = pickPhrase(kBlocked, rng);
@@ -70,7 +70,7 @@ void runCommand(Game& game, int choice, Rng& rng) {
       useItem(game.player, game.levels, game.currentLevel);
       break;
     case 3:
-      playCue("data/23.wav");
+      playCue(Cue::Inventory);
       openInventory(game.player);
       break;
     case 4:

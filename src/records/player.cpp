@@ -49,7 +49,7 @@ void Player::setHp(int v) {
   } else {
     hp = 0;
     dead = true;
-    playCue("data/10.wav");
+    playCue(Cue::Death);
   }
 }
 

@@ -9,6 +9,8 @@
 namespace gloam {
 namespace {
 
+using testing::pathOf;
+
 // A four-level game on level 2, with drevane waiting on level 4 so the loop keeps going.
 Game smallGame() {
   Player player("Tester", 50, 50, 50, 50, 100, 25, 15);
@@ -35,7 +37,7 @@ TEST(Commands, InventoryCueSoundsBeforeTheListing) {
   const std::size_t listing = h.text().find("CURRENT INVENTORY: ");
   ASSERT_NE(listing, std::string::npos);
   EXPECT_EQ(h.cues.events,
-            (std::vector<testing::CueEvent>{{"data/23.wav", CueMode::Async, listing}}));
+            (std::vector<testing::CueEvent>{{pathOf(Cue::Inventory), CueMode::Async, listing}}));
   EXPECT_NE(h.text().find("Equipped: Fists\n", listing), std::string::npos);
 }
 

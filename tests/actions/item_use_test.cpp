@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace gloam {
 namespace {
 
 using testing::CueEvent;
+using testing::pathOf;
 
 // A player on level 5 of a labyrinth whose last index is 30.
 class ItemUse : public ::testing::Test {
@@ -31,8 +33,8 @@ class ItemUse : public ::testing::Test {
     return levels[static_cast<std::size_t>(level)].enemies.size();
   }
   void use() { useItem(player, levels, current); }
-  CueEvent async(const char* path, std::size_t at) { return {path, CueMode::Async, at}; }
-  CueEvent sync(const char* path, std::size_t at) { return {path, CueMode::Sync, at}; }
+  CueEvent async(Cue cue, std::size_t at) { return {pathOf(cue), CueMode::Async, at}; }
+  CueEvent sync(Cue cue, std::size_t at) { return {pathOf(cue), CueMode::Sync, at}; }
 
   testing::Harness h;
   Player player{"Tester", 50, 50, 50, 50, 100, 25, 15};
@@ -56,7 +58,7 @@ TEST_F(ItemUse, NothingEquippedOrAnUnknownIdDoesNothing) {
 
 struct FlavourCase {
   ItemId id;
-  const char* cue;  // nullptr: none
+  std::optional<Cue> cue;
   bool cueAfter;
   std::string message;
 };
@@ -74,7 +76,7 @@ TEST_P(ItemUseFlavour, PrintsItsLineWithItsCueAndChangesNothing) {
   use();
   EXPECT_EQ(h.text(), c.message);
   std::vector<CueEvent> expected;
-  if (c.cue != nullptr) expected.push_back(async(c.cue, c.cueAfter ? c.message.size() : 0));
+  if (c.cue) expected.push_back(async(*c.cue, c.cueAfter ? c.message.size() : 0));
   EXPECT_EQ(h.cues.events, expected);
   EXPECT_EQ(player.hp, before.hp);
   EXPECT_EQ(player.stomach, before.stomach);
@@ -89,44 +91,44 @@ TEST_P(ItemUseFlavour, PrintsItsLineWithItsCueAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Items, ItemUseFlavour,
     ::testing::Values(
-        FlavourCase{ItemId::Fists, "data/18.wav", true,
+        FlavourCase{ItemId::Fists, Cue::Miss, true,
                     "\nYou cock your fists like Dorian Valk in MI6. Chad.\n"},
-        FlavourCase{ItemId::BrassKnuckles, "data/21.wav", true,
+        FlavourCase{ItemId::BrassKnuckles, Cue::Training, true,
                     "\nYou kiss and polish your brass knuckles.\n"},
-        FlavourCase{ItemId::Knife, "data/18.wav", false,
+        FlavourCase{ItemId::Knife, Cue::Miss, false,
                     "\nYou make diverse stabbing motions into the air.\n"},
-        FlavourCase{ItemId::Hat, "data/21.wav", false, "\nYou put on the hat.\n"},
-        FlavourCase{ItemId::Boots, "data/2.wav", false, "\nYou put on the boots.\n"},
-        FlavourCase{ItemId::SnubNoseBullets, "data/19.wav", false, "\nYou load the .357 rounds.\n"},
-        FlavourCase{ItemId::Marker, "data/7.wav", false,
+        FlavourCase{ItemId::Hat, Cue::Training, false, "\nYou put on the hat.\n"},
+        FlavourCase{ItemId::Boots, Cue::Footsteps, false, "\nYou put on the boots.\n"},
+        FlavourCase{ItemId::SnubNoseBullets, Cue::Loading, false, "\nYou load the .357 rounds.\n"},
+        FlavourCase{ItemId::Marker, Cue::Marker, false,
                     "\nYou proudly uncap and wield Her Majesty's Dry Erase Marker of indefatigable "
                     "courage.\n"},
-        FlavourCase{ItemId::Pillow, nullptr, false,
+        FlavourCase{ItemId::Pillow, std::nullopt, false,
                     "\nYou put the pillow on your bed, preparing a comfy sleep."},
-        FlavourCase{ItemId::GroundingSheet, nullptr, false,
+        FlavourCase{ItemId::GroundingSheet, std::nullopt, false,
                     "\nYou put the static mat on your bed and plug it in, preparing an incredible "
                     "sleep."},
-        FlavourCase{ItemId::Sunglasses, nullptr, false,
+        FlavourCase{ItemId::Sunglasses, std::nullopt, false,
                     "\nWhere we're going, you don't need sunglasses to be cool.\n"},
-        FlavourCase{ItemId::M1903, "data/19.wav", false,
+        FlavourCase{ItemId::M1903, Cue::Loading, false,
                     "\nYou extend the bipod and aim your shot.\n"},
-        FlavourCase{ItemId::M1903Ammo, "data/19.wav", false,
+        FlavourCase{ItemId::M1903Ammo, Cue::Loading, false,
                     "\nYou load the rounds into your M1903.\n"},
-        FlavourCase{ItemId::Gloamcoin, "data/8.wav", false, "\nYou count your gloamcoin.\n"},
-        FlavourCase{ItemId::Cash, "data/16.wav", false,
+        FlavourCase{ItemId::Gloamcoin, Cue::Coins, false, "\nYou count your gloamcoin.\n"},
+        FlavourCase{ItemId::Cash, Cue::Cash, false,
                     "\nDid I say wedding? I meant to say: Buy something, or get out!\n"},
-        FlavourCase{ItemId::Machete, "data/18.wav", false,
+        FlavourCase{ItemId::Machete, Cue::Miss, false,
                     "\nYou swing the machete wildly into the air.\n"},
-        FlavourCase{ItemId::License, nullptr, false,
+        FlavourCase{ItemId::License, std::nullopt, false,
                     "\nYou can now detect enemies before encountering them.\n"},
-        FlavourCase{ItemId::Condom, nullptr, false, "\nYou are immune to certain enemies.\n"},
-        FlavourCase{ItemId::Shield, nullptr, false,
+        FlavourCase{ItemId::Condom, std::nullopt, false, "\nYou are immune to certain enemies.\n"},
+        FlavourCase{ItemId::Shield, std::nullopt, false,
                     "\nYou carry the shield and will violently bash your enemies with it.\n"},
-        FlavourCase{ItemId::Helmet, nullptr, false,
+        FlavourCase{ItemId::Helmet, std::nullopt, false,
                     "\nNo shit? Wear a helmet? What else would you do with it.\n"},
-        FlavourCase{ItemId::Vest, nullptr, false,
+        FlavourCase{ItemId::Vest, std::nullopt, false,
                     "\nYou wear the vest. Stylish and functional. Muy facil.\n"},
-        FlavourCase{ItemId::Torch, "data/4.wav", false, "\nYou light your way ahead.\n"}));
+        FlavourCase{ItemId::Torch, Cue::Torch, false, "\nYou light your way ahead.\n"}));
 
 struct Gauges {
   int hp, stomach, awake, gloamy, attack;
@@ -145,7 +147,7 @@ struct ConsumableCase {
   Gauges before;
   Gauges after;
   bool dead;
-  const char* cue;  // nullptr: none
+  std::optional<Cue> cue;
   std::string message;
 };
 
@@ -174,7 +176,7 @@ TEST_P(ItemUseConsumable, AppliesItsChangesThroughTheSettersAndUsesUpOneUnit) {
   EXPECT_EQ(slotOf(c.id).owned, c.held > 1);
   EXPECT_EQ(h.text(), c.message);
   std::vector<CueEvent> expected;
-  if (c.cue != nullptr) expected.push_back(async(c.cue, 0));
+  if (c.cue) expected.push_back(async(*c.cue, 0));
   EXPECT_EQ(h.cues.events, expected);
 }
 
@@ -189,22 +191,22 @@ using C = ConsumableCase;
 INSTANTIATE_TEST_SUITE_P(Items, ItemUseConsumable,
                          ::testing::Values(
                              // clang-format off
-        C{"Joint", ItemId::RolledJoint, 2, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, "data/3.wav", kJoint},
+        C{"Joint", ItemId::RolledJoint, 2, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, Cue::Smoking, kJoint},
         // The equipped copy keeps working after its slot is empty.
-        C{"JointOfEmptySlot", ItemId::RolledJoint, 0, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, "data/3.wav",
+        C{"JointOfEmptySlot", ItemId::RolledJoint, 0, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, Cue::Smoking,
           kJoint},
-        C{"JointAtStomach10", ItemId::RolledJoint, 1, {50, 10, 50, 50, 25}, {80, 0, 35, 80, 25}, true, "data/3.wav",
+        C{"JointAtStomach10", ItemId::RolledJoint, 1, {50, 10, 50, 50, 25}, {80, 0, 35, 80, 25}, true, Cue::Smoking,
           kJoint},
-        C{"Pidzer", ItemId::BurntPidzer, 1, {50, 60, 50, 50, 25}, {50, 100, 40, 50, 25}, false, "data/17.wav",
+        C{"Pidzer", ItemId::BurntPidzer, 1, {50, 60, 50, 50, 25}, {50, 100, 40, 50, 25}, false, Cue::Eating,
           kPizza},
-        C{"TendersAt90", ItemId::ChickenTenders, 3, {90, 50, 50, 50, 25}, {100, 80, 50, 50, 25}, false, "data/17.wav",
+        C{"TendersAt90", ItemId::ChickenTenders, 3, {90, 50, 50, 50, 25}, {100, 80, 50, 50, 25}, false, Cue::Eating,
           kTendies},
-        C{"Bowl", ItemId::Bowl, 1, {50, 50, 50, 80, 25}, {80, 40, 40, 100, 25}, false, "data/3.wav", kJoint},
-        C{"Cigarettes", ItemId::Cigarettes, 1, {50, 50, 50, 50, 25}, {70, 60, 90, 80, 26}, false, "data/3.wav",
+        C{"Bowl", ItemId::Bowl, 1, {50, 50, 50, 80, 25}, {80, 40, 40, 100, 25}, false, Cue::Smoking, kJoint},
+        C{"Cigarettes", ItemId::Cigarettes, 1, {50, 50, 50, 50, 25}, {70, 60, 90, 80, 26}, false, Cue::Smoking,
           kCigarette},
         C{"CigarettesAtMostAttack", ItemId::Cigarettes, 1, {50, 50, 50, 50, INT_MAX}, {70, 60, 90, 80, INT_MAX},
-          false, "data/3.wav", kCigarette},
-        C{"ComputerAtAwake10", ItemId::Computer, 1, {50, 50, 10, 50, 25}, {50, 50, 0, 80, 25}, true, nullptr,
+          false, Cue::Smoking, kCigarette},
+        C{"ComputerAtAwake10", ItemId::Computer, 1, {50, 50, 10, 50, 25}, {50, 50, 0, 80, 25}, true, std::nullopt,
           kGloamyvision}),
                          // clang-format on
                          [](const auto& info) { return std::string(info.param.name); });
@@ -236,7 +238,7 @@ TEST_F(ItemUse, TheSilencerRaisesAttackEveryTimeWhileEquipped) {
   const std::string message = "\nYou attach the silencer.\n";
   EXPECT_EQ(h.text(), message + message);
   EXPECT_EQ(h.cues.events,
-            (std::vector<CueEvent>{async("data/22.wav", 0), async("data/22.wav", message.size())}));
+            (std::vector<CueEvent>{async(Cue::Silencer, 0), async(Cue::Silencer, message.size())}));
 }
 
 TEST_F(ItemUse, RussianRouletteIsSurvivedUpTo87) {
@@ -262,7 +264,7 @@ TEST_F(ItemUse, RussianRouletteKillsFrom88) {
   EXPECT_TRUE(player.dead);
   EXPECT_EQ(player.hp, 0);
   EXPECT_EQ(h.cues.events,
-            (std::vector<CueEvent>{async("data/19.wav", 0), async("data/10.wav", message.size())}));
+            (std::vector<CueEvent>{async(Cue::Loading, 0), async(Cue::Death, message.size())}));
 }
 
 TEST_F(ItemUse, APipeBombUpTo95ClearsTheLevelAndIsKept) {
@@ -279,7 +281,7 @@ TEST_F(ItemUse, APipeBombUpTo95ClearsTheLevelAndIsKept) {
   EXPECT_EQ(enemiesOn(6), 1u);
   EXPECT_EQ(slotOf(ItemId::PipeBomb).quantity, 1);
   EXPECT_TRUE(slotOf(ItemId::PipeBomb).owned);
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{sync("data/25.wav", message.size())}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{sync(Cue::Explosion, message.size())}));
 }
 
 struct BombFailure {
@@ -311,9 +313,9 @@ TEST_P(ItemUsePipeBombFailure, HurtsAndShrinksMaxHpButNeverToZero) {
   EXPECT_EQ(enemiesOn(5), 2u);
   EXPECT_EQ(slotOf(ItemId::PipeBomb).quantity, 1);
   std::vector<CueEvent> expected;
-  if (c.dead) expected.push_back(async("data/10.wav", message.size()));  // the death itself
-  expected.push_back(sync("data/10.wav", message.size()));
-  expected.push_back(sync("data/25.wav", message.size()));
+  if (c.dead) expected.push_back(async(Cue::Death, message.size()));  // the death itself
+  expected.push_back(sync(Cue::Death, message.size()));
+  expected.push_back(sync(Cue::Explosion, message.size()));
   EXPECT_EQ(h.cues.events, expected);
 }
 
@@ -342,7 +344,7 @@ TEST(ItemUseMap, ListsTheItemsAndEnemiesOfEveryLevelAhead) {
             "\nItems on levels: 3: Knife Map 4: "
             "\n\nEnemies on levels: 3: Bat Cockroach 4: drevane "
             "\n");
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{{"data/6.wav", CueMode::Async, 0}}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{{pathOf(Cue::Map), CueMode::Async, 0}}));
 
   h.clearText();
   current = 4;
@@ -376,7 +378,7 @@ TEST_P(ItemUseGloambot, StakesTheGloamcoinSlot) {
   EXPECT_EQ(slotOf(ItemId::Gloamcoin).quantity, c.coinsAfter);
   EXPECT_EQ(slotOf(ItemId::Gloamcoin).owned, c.coinsAfter > 0);
   EXPECT_EQ(h.text(), c.message);
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async("data/15.wav", 0)}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async(Cue::Lottery, 0)}));
   EXPECT_EQ(h.random.remaining(Routine::ItemUse), 0u);
 }
 
@@ -436,7 +438,7 @@ TEST_P(ItemUsePlane, FliesTwentyLevelsAheadWithinTheLabyrinth) {
         "\nYour pitiful attempt at piloting fails to clear the runway. You are dead.\n";
     EXPECT_EQ(h.text(), message);
     EXPECT_EQ(h.cues.events,
-              (std::vector<CueEvent>{{"data/10.wav", CueMode::Async, message.size()}}));
+              (std::vector<CueEvent>{{pathOf(Cue::Death), CueMode::Async, message.size()}}));
   } else if (c.enemiesHere) {
     EXPECT_EQ(h.text(), "\nCancel takeoff clearance. Enemies remain to be cleared.\n");
     EXPECT_EQ(levels[static_cast<std::size_t>(c.from)].enemies.size(), 1u);
@@ -444,7 +446,7 @@ TEST_P(ItemUsePlane, FliesTwentyLevelsAheadWithinTheLabyrinth) {
   } else {
     EXPECT_EQ(h.text(), kFlight);
     EXPECT_TRUE(levels[static_cast<std::size_t>(c.to)].enemies.empty());
-    EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{{"data/9.wav", CueMode::Async, 0}}));
+    EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{{pathOf(Cue::Plane), CueMode::Async, 0}}));
   }
 }
 
@@ -467,7 +469,7 @@ TEST_F(ItemUse, TheKilldozerClearsTheLevelAndMovesOnUpTo93) {
   EXPECT_EQ(h.text(), "\nYou demolish everything in your path and move to the next level.\n");
   EXPECT_EQ(enemiesOn(5), 0u);
   EXPECT_EQ(current, 6);
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async("data/11.wav", 0)}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async(Cue::Killdozer, 0)}));
 }
 
 TEST_F(ItemUse, TheKilldozerGoesOnePastTheLastLevel) {
@@ -491,8 +493,8 @@ TEST_F(ItemUse, TheKilldozerKillsFrom94) {
   EXPECT_TRUE(player.dead);
   EXPECT_EQ(current, 5);
   EXPECT_EQ(enemiesOn(5), 2u);
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{sync("data/25.wav", message.size()),
-                                                  async("data/10.wav", message.size())}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{sync(Cue::Explosion, message.size()),
+                                                  async(Cue::Death, message.size())}));
 }
 
 TEST_F(ItemUse, TheSandalsJumpThreeLevelsWithinTheLabyrinth) {
@@ -501,7 +503,7 @@ TEST_F(ItemUse, TheSandalsJumpThreeLevelsWithinTheLabyrinth) {
   use();
   EXPECT_EQ(current, 30);
   EXPECT_EQ(h.text(), "\nYou jump the chasm. Proceed several levels.\n");
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async("data/21.wav", 0)}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async(Cue::Training, 0)}));
   EXPECT_TRUE(slotOf(ItemId::Sandals).owned);
 }
 
@@ -512,7 +514,7 @@ TEST_F(ItemUse, TheSandalsJumpSilentlyPastEnemies) {
   EXPECT_EQ(current, 8);
   EXPECT_EQ(enemiesOn(5), 1u);
   EXPECT_EQ(h.text(), "");
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async("data/21.wav", 0)}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async(Cue::Training, 0)}));
 }
 
 struct WeightsCase {
@@ -535,7 +537,7 @@ TEST_P(ItemUseWeights, TrainOnlyWithEveryGaugeAtLeast30) {
   use();
   if (c.trains) {
     EXPECT_EQ(h.text(), "\nYou get swole and ripped.\n");
-    EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async("data/21.wav", 0)}));
+    EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async(Cue::Training, 0)}));
     EXPECT_EQ(player.attack, 26);
     EXPECT_EQ(player.hp, c.hp - 20);
     EXPECT_EQ(player.awake, c.awake - 20);

@@ -14,6 +14,7 @@ namespace gloam {
 namespace {
 
 using testing::CueEvent;
+using testing::pathOf;
 
 constexpr const char* kQuestion = "\nHow many hours will you rest here? Max 12.\n";
 constexpr const char* kRested = "\nYou are well rested.\n";
@@ -55,7 +56,7 @@ TEST_P(Rest, AddsTheSleepAidAfterARealRest) {
   const std::string expected = std::string(kQuestion) + (c.rested ? kRested : "");
   EXPECT_EQ(h.text(), expected);
   EXPECT_EQ(h.cues.events,
-            (std::vector<CueEvent>{{"data/24.wav", CueMode::Async, expected.size()}}));
+            (std::vector<CueEvent>{{pathOf(Cue::Resting), CueMode::Async, expected.size()}}));
   // The answer, words included, is consumed and nothing after it.
   EXPECT_EQ(readNumber(), std::optional<int>(5));
 }
@@ -121,7 +122,7 @@ TEST_P(RestRates, ChargeEachHourAndLetOnlyHoursBeyondEightCostAwake) {
   EXPECT_EQ(player.awake, c.awakeAfter);
   EXPECT_EQ(player.stomach, c.stomachAfter);
   EXPECT_EQ(player.dead, c.dead);
-  EXPECT_EQ(h.cues.paths().back(), "data/24.wav");  // the rest goes on after a death
+  EXPECT_EQ(h.cues.paths().back(), pathOf(Cue::Resting));  // the rest goes on after a death
 }
 
 INSTANTIATE_TEST_SUITE_P(

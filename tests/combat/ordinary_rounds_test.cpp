@@ -38,10 +38,10 @@ TEST_F(OrdinaryRounds, TwoRoundKillShowsEveryLineAndCueInOrder) {
   // The weapon cue sounds before the hit is told, the enemy's after its line, the kill's after.
   const std::size_t round2At = round1.size() + hit.size() + blow.size();
   const std::vector<CueEvent> expected{
-      {"data/13.wav", kSync, round1.size()},
-      {"data/13.wav", kSync, round1.size() + hit.size() + blow.size()},
-      {"data/13.wav", kSync, round2At + round2.size()},
-      {"data/12.wav", kAsync, round2At + round2.size() + hit.size() + killed.size()},
+      {pathOf(Cue::Blow), kSync, round1.size()},
+      {pathOf(Cue::Blow), kSync, round1.size() + hit.size() + blow.size()},
+      {pathOf(Cue::Blow), kSync, round2At + round2.size()},
+      {pathOf(Cue::Kill), kAsync, round2At + round2.size() + hit.size() + killed.size()},
   };
   EXPECT_EQ(h.cues.events, expected);
   EXPECT_EQ(player.hp, 90);
@@ -128,7 +128,7 @@ TEST_P(Misses, OnlyTheWeakerSideIsTestedForAMiss) {
   EXPECT_EQ(contains(h.text(), "\nGhoul strikes you for"), !c.enemyMisses) << h.text();
   int missCues = 0;
   for (const CueEvent& e : h.cues.events) {
-    if (e.path == "data/18.wav") {
+    if (e.path == pathOf(Cue::Miss)) {
       EXPECT_EQ(e.mode, kAsync);
       ++missCues;
     }
@@ -170,8 +170,8 @@ TEST_P(Blocks, BlockedDamageFollowsTheDrawThenTheCounterBlowLands) {
                              "damage.\n"))
       << h.text();
   EXPECT_EQ(player.hp, 100 - c.blocked);
-  const std::vector<std::pair<std::string, CueMode>> cues{{"data/27.wav", kSync},
-                                                          {"data/13.wav", kSync}};
+  const std::vector<std::pair<std::string, CueMode>> cues{{pathOf(Cue::Blocked), kSync},
+                                                          {pathOf(Cue::Blow), kSync}};
   EXPECT_EQ(cueList(h.cues), cues);
 }
 
@@ -323,12 +323,12 @@ TEST_F(OrdinaryRounds, FirearmSpendsOneCartridgeThenStrikesWithFists) {
   struct Gun {
     ItemId id;
     ItemId ammo;
-    const char* firing;
+    Cue firing;
     int dealt;
   };
-  for (const Gun& gun : {Gun{ItemId::SnubNose, ItemId::SnubNoseBullets, "data/26.wav", 35},
-                         Gun{ItemId::M1903, ItemId::M1903Ammo, "data/5.wav", 45}}) {
-    SCOPED_TRACE(gun.firing);
+  for (const Gun& gun : {Gun{ItemId::SnubNose, ItemId::SnubNoseBullets, Cue::PistolShot, 35},
+                         Gun{ItemId::M1903, ItemId::M1903Ammo, Cue::RifleShot, 45}}) {
+    SCOPED_TRACE(pathOf(gun.firing));
     Harness fresh;
     Player p{"Tess", 100, 90, 90, 90, 100, 25, 15};
     p.equipped = Item::createItem(gun.id);
@@ -346,8 +346,8 @@ TEST_F(OrdinaryRounds, FirearmSpendsOneCartridgeThenStrikesWithFists) {
     EXPECT_EQ(p.slot(gun.ammo).quantity, 0);
     EXPECT_FALSE(p.slot(gun.ammo).owned);
     const std::vector<std::pair<std::string, CueMode>> cues{
-        {gun.firing, kSync},     {"data/13.wav", kSync}, {"data/13.wav", kSync},
-        {"data/13.wav", kAsync}, {"data/13.wav", kSync}, {"data/13.wav", kSync}};
+        {pathOf(gun.firing), kSync}, {pathOf(Cue::Blow), kSync}, {pathOf(Cue::Blow), kSync},
+        {pathOf(Cue::Blow), kAsync}, {pathOf(Cue::Blow), kSync}, {pathOf(Cue::Blow), kSync}};
     EXPECT_EQ(cueList(fresh.cues), cues);
   }
 }
@@ -362,23 +362,23 @@ TEST_F(OrdinaryRounds, AMissSpendsNoCartridgeButABlockedCounterBlowDoes) {
 
   EXPECT_EQ(slot(ItemId::SnubNoseBullets).quantity, 2);
   const std::vector<std::pair<std::string, CueMode>> cues{
-      {"data/18.wav", kAsync}, {"data/13.wav", kSync},  // the miss, the Ghoul's blow
-      {"data/27.wav", kSync},  {"data/26.wav", kSync},  // the block, the shot
-      {"data/13.wav", kSync},  {"data/18.wav", kAsync}};
+      {pathOf(Cue::Miss), kAsync},   {pathOf(Cue::Blow), kSync},  // the miss, the Ghoul's blow
+      {pathOf(Cue::Blocked), kSync}, {pathOf(Cue::PistolShot), kSync},  // the block, the shot
+      {pathOf(Cue::Blow), kSync},    {pathOf(Cue::Miss), kAsync}};
   EXPECT_EQ(cueList(h.cues), cues);
 }
 
 TEST_F(OrdinaryRounds, KnifeMacheteAndShieldHaveTheirOwnWeaponCue) {
-  for (auto [id, cue] : {std::pair{ItemId::Knife, "data/20.wav"},
-                         {ItemId::Machete, "data/20.wav"},
-                         {ItemId::Shield, "data/27.wav"}}) {
+  for (auto [id, cue] : {std::pair{ItemId::Knife, Cue::Blade},
+                         {ItemId::Machete, Cue::Blade},
+                         {ItemId::Shield, Cue::Blocked}}) {
     SCOPED_TRACE(idOf(id));
     h.cues.events.clear();
     equip(id);
     place({"Ghoul", 1000, 15, 25});
     fightUntilInputEnds("1\n", {0});
     ASSERT_FALSE(h.cues.events.empty());
-    EXPECT_EQ(h.cues.events.front(), (CueEvent{cue, kSync, h.cues.events.front().offset}));
+    EXPECT_EQ(h.cues.events.front(), (CueEvent{pathOf(cue), kSync, h.cues.events.front().offset}));
     level().enemies.clear();
   }
 }
@@ -394,12 +394,12 @@ TEST_F(OrdinaryRounds, DeathEndsTheEncounterWithoutAClosingLine) {
       {"enemy's turn",
        "1\n",
        {0},
-       {{"data/13.wav", kSync}, {"data/13.wav", kSync}, {"data/10.wav", kAsync}}},
+       {{pathOf(Cue::Blow), kSync}, {pathOf(Cue::Blow), kSync}, {pathOf(Cue::Death), kAsync}}},
       {"block, with no counter-blow",
        "2\n",
        {800, 0},
-       {{"data/27.wav", kSync}, {"data/10.wav", kAsync}}},
-      {"failed retreat", "3\n", {800, 0}, {{"data/10.wav", kAsync}}},
+       {{pathOf(Cue::Blocked), kSync}, {pathOf(Cue::Death), kAsync}}},
+      {"failed retreat", "3\n", {800, 0}, {{pathOf(Cue::Death), kAsync}}},
   };
   for (const DeathCase& c : cases) {
     SCOPED_TRACE(c.label);

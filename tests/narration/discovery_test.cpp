@@ -13,6 +13,8 @@
 namespace gloam {
 namespace {
 
+using testing::pathOf;
+
 class Discovery : public ::testing::Test {
  protected:
   void place(int level, ItemId id) {
@@ -47,9 +49,9 @@ TEST_F(Discovery, FindsTheLastPlacedItemFirstWithOneLineAndCueEach) {
   EXPECT_EQ(h.text(), first + second + third);
   // The pick-up cue sounds as each item is picked up, before its line.
   EXPECT_EQ(h.cues.events, (std::vector<testing::CueEvent>{
-                               {"data/14.wav", CueMode::Async, 0},
-                               {"data/14.wav", CueMode::Async, first.size()},
-                               {"data/14.wav", CueMode::Async, first.size() + second.size()},
+                               {pathOf(Cue::PickUp), CueMode::Async, 0},
+                               {pathOf(Cue::PickUp), CueMode::Async, first.size()},
+                               {pathOf(Cue::PickUp), CueMode::Async, first.size() + second.size()},
                            }));
   EXPECT_TRUE(itemsOn(2).empty());
   EXPECT_EQ(itemsOn(3).size(), 1u);
@@ -112,7 +114,7 @@ TEST_P(HatBonus, IsGrantedOnlyWhileTheSlotWasEmpty) {
   EXPECT_EQ(player.defense - before, c.defenceGain);
   EXPECT_EQ(player.slot(ItemId::Hat).quantity, c.quantityAfter);
   EXPECT_EQ(h.cues.paths(),
-            std::vector<std::string>(static_cast<std::size_t>(c.found), "data/14.wav"));
+            std::vector<std::string>(static_cast<std::size_t>(c.found), pathOf(Cue::PickUp)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Finds, HatBonus,

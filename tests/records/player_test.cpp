@@ -7,6 +7,7 @@ namespace gloam {
 namespace {
 
 using testing::Harness;
+using testing::pathOf;
 
 Player newPlayer() {
   return Player("Ann", 100, 90, 85, 80, 100, 25, 15);
@@ -44,7 +45,7 @@ TEST(Player, HpSetterClampsAndKillsWithTheDeathCue) {
     EXPECT_EQ(p.hp, c.hp);
     EXPECT_EQ(p.dead, c.dead);
     std::vector<std::string> expected;
-    if (c.dead) expected.push_back("data/10.wav");
+    if (c.dead) expected.push_back(pathOf(Cue::Death));
     EXPECT_EQ(h.cues.paths(), expected);
   }
 }
