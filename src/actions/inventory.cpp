@@ -31,6 +31,13 @@ std::vector<std::size_t> listOwned(const Player& player) {
   return listed;
 }
 
+// What may be done with a listed item, by its number in the prompt.
+enum class SlotAction { Equip = 1, Trash = 2 };
+
+bool is(std::optional<int> reply, SlotAction action) {
+  return reply == static_cast<int>(action);
+}
+
 struct Choice {
   std::size_t entry;  // index into the listing
   bool equip;         // otherwise trash
@@ -42,9 +49,9 @@ Choice readChoicePair(std::size_t count) {
     std::optional<int> number = readNumber();
     out() << " ";
     std::optional<int> action = readNumber();
-    if (!action || (*action != 1 && *action != 2)) continue;
+    if (!is(action, SlotAction::Equip) && !is(action, SlotAction::Trash)) continue;
     if (!number || *number < 1 || static_cast<std::size_t>(*number) > count) continue;
-    return {static_cast<std::size_t>(*number - 1), *action == 1};
+    return {static_cast<std::size_t>(*number - 1), is(action, SlotAction::Equip)};
   }
 }
 

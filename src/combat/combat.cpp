@@ -62,6 +62,11 @@ void showRound(const Encounter& e, bool blankBeforeMenu) {
         << "1 = Attack | 2 = Block | 3 = Retreat | Current Target = " << e.foe.name << "\n";
 }
 
+FightChoice readFightChoice() {
+  return static_cast<FightChoice>(
+      readChoice(static_cast<int>(FightChoice::Attack), static_cast<int>(FightChoice::Retreat)));
+}
+
 void strike(Encounter& e) {
   const float damage = static_cast<float>(e.player.attack) * static_cast<float>(e.weaponDamage) /
                        static_cast<float>(atLeastOne(e.foe.rating));

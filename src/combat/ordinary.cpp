@@ -177,14 +177,14 @@ void ordinaryRounds(Encounter& e) {
   bool over = false;
   while (!over && e.foe.hp > 0 && !e.player.dead) {
     showRound(e, true);
-    switch (readChoice(1, 3)) {
-      case 1:
+    switch (readFightChoice()) {
+      case FightChoice::Attack:
         over = attackRound(e);
         break;
-      case 2:
+      case FightChoice::Block:
         over = blockRound(e);
         break;
-      default:
+      case FightChoice::Retreat:
         over = retreatRound(e);
         break;
     }

@@ -22,7 +22,7 @@ void runUntilInputEnds(Game& game) {
 
 TEST(Menu, PromptsAndIgnoresNumbersOutsideOneToEight) {
   Harness h("9 0 -3 x 5");
-  EXPECT_EQ(gamePrompt(2), 5);
+  EXPECT_EQ(gamePrompt(2), Command::Fight);
   EXPECT_EQ(h.text(), kMenu + "2\n");
 }
 
