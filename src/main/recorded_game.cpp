@@ -71,6 +71,8 @@ class Session final : public AnswerLog, public CuePlayer {
         useAnswers_(*this),
         useCues_(*this) {
     buffer_.held = mode == RecordingMode::Resume;
+    // A failure to write reaches the game as it would without the session.
+    out_.exceptions(player_.out.exceptions());
   }
 
   std::optional<std::string> replay() override {
