@@ -14,11 +14,13 @@
 namespace gloam {
 namespace {
 
+using testing::answersOf;
 using testing::contentsOf;
 using testing::ExeCall;
 using testing::ExeRun;
 using testing::runExe;
 using testing::TempFolder;
+using testing::typed;
 using testing::writeFile;
 
 ExeRun game(std::vector<std::string> args, const std::string& input = "") {
@@ -26,17 +28,6 @@ ExeRun game(std::vector<std::string> args, const std::string& input = "") {
   call.args = std::move(args);
   call.input = input;
   return runExe(call);
-}
-
-std::vector<std::string> answersOf(const std::string& file) {
-  auto parsed = parseRecording(file);
-  return parsed.index() == 0 ? std::get<0>(parsed).answers : std::vector<std::string>{};
-}
-
-std::string typed(const std::vector<std::string>& answers, std::size_t from) {
-  std::string input;
-  for (std::size_t i = from; i < answers.size(); ++i) input += answers[i] + "\n";
-  return input;
 }
 
 // A long game of sensible answers with some junk, the same every time.

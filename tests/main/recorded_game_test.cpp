@@ -17,24 +17,13 @@
 namespace gloam {
 namespace {
 
+using testing::answersOf;
 using testing::contentsOf;
 using testing::Played;
 using testing::playOn;
 using testing::TempFolder;
+using testing::typed;
 using testing::writeFile;
-
-std::vector<std::string> answersOf(const std::string& file) {
-  auto parsed = parseRecording(file);
-  EXPECT_EQ(parsed.index(), 0u) << file;
-  return parsed.index() == 0 ? std::get<0>(parsed).answers : std::vector<std::string>{};
-}
-
-// The recorded answers from the k-th on, typed as lines.
-std::string typed(const std::vector<std::string>& answers, std::size_t k) {
-  std::string input;
-  for (std::size_t i = k; i < answers.size(); ++i) input += answers[i] + "\n";
-  return input;
-}
 
 // The head and the first k answers of a recording, as a game stopped there left it.
 std::string cutAt(const std::string& file, std::size_t k) {

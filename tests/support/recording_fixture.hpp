@@ -16,6 +16,7 @@
 
 #include "main/game.hpp"
 #include "main/recorded_game.hpp"
+#include "main/recording.hpp"
 #include "platform/pause.hpp"
 #include "support/doubles.hpp"
 
@@ -49,6 +50,19 @@ inline std::string contentsOf(const std::string& path) {
 
 inline void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The answers a recording holds; none when it is not one.
+inline std::vector<std::string> answersOf(const std::string& file) {
+  auto parsed = parseRecording(file);
+  return parsed.index() == 0 ? std::get<0>(parsed).answers : std::vector<std::string>{};
+}
+
+// The answers from the `from`-th on, typed as lines.
+inline std::string typed(const std::vector<std::string>& answers, std::size_t from = 0) {
+  std::string input;
+  for (std::size_t i = from; i < answers.size(); ++i) input += answers[i] + "\n";
+  return input;
 }
 
 // One whole game with every draw and clock count taken from the seed.
