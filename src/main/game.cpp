@@ -1,5 +1,6 @@
 #include "main/game.hpp"
 
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "narration/look_around.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
+#include "records/seeding.hpp"
 #include "records/tuning.hpp"
 
 namespace gloam {
@@ -120,6 +122,23 @@ int play() {
   }
   out().flush();
   return 0;
+}
+
+int play(const Options& options) {
+  // Both are in place before the first cue or draw; muted, the real player is never made.
+  SilentCuePlayer silent;
+  std::optional<Use<CuePlayer>> muted;
+  if (options.mute) muted.emplace(silent);
+  if (options.recording) {
+    auto seededGame = [](std::uint64_t seed) {
+      Seeding seeded(seed);
+      return play();
+    };
+    return playRecording(*options.recording, options.seed, GLOAM_VERSION, seededGame, std::cerr);
+  }
+  std::optional<Seeding> seeded;
+  if (options.seed) seeded.emplace(*options.seed);
+  return play();
 }
 
 }  // namespace gloam

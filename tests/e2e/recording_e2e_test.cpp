@@ -16,18 +16,14 @@ namespace {
 
 using testing::answersOf;
 using testing::contentsOf;
-using testing::ExeCall;
 using testing::ExeRun;
 using testing::runExe;
 using testing::TempFolder;
 using testing::typed;
 using testing::writeFile;
 
-ExeRun game(std::vector<std::string> args, const std::string& input = "") {
-  ExeCall call;
-  call.args = std::move(args);
-  call.input = input;
-  return runExe(call);
+ExeRun game(const std::vector<std::string>& args, const std::string& input = "") {
+  return runExe(input, 10.0, "", args);
 }
 
 // A long game of sensible answers with some junk, the same every time.
@@ -125,13 +121,23 @@ TEST(RecordingExecutable, ABadFileGetsOneLineStatusTwoAndNoGame) {
 TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGame) {
   TempFolder folder;
   const std::string reference = folder.file("reference.rec");
-  const ExeRun whole =
-      game({"--seed", "31337", "--mute", "--record", reference}, longGameInput(9, 120));
+  const std::vector<std::string> args = {"--seed", "31337", "--mute", "--record"};
+  auto withFile = [&](const std::string& path) {
+    std::vector<std::string> all = args;
+    all.push_back(path);
+    return all;
+  };
+  const ExeRun whole = game(withFile(reference), longGameInput(9, 120));
   ASSERT_EQ(whole.status, 0) << whole.errors;
   const std::string wholeFile = contentsOf(reference);
   const std::vector<std::string> answers = answersOf(wholeFile);
   ASSERT_GT(answers.size(), 100u);
-  const std::string input = typed(answers, 0);
+  const std::string input = typed(answers);
+
+  // Typed a line at a time, the game lasts long enough for a kill to land anywhere in it.
+  const testing::Typing pace{.secondsPerLine = 0.0002, .killAfterSeconds = -1};
+  const ExeRun paced = runExe(input, withFile(folder.file("paced.rec")), pace);
+  ASSERT_EQ(paced.output, whole.output);
 
   const char* wanted = std::getenv("GLOAM_KILL_TRIALS");
   const int trials = wanted != nullptr ? std::atoi(wanted) : 20;
@@ -140,11 +146,9 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
   for (int trial = 0; trial < trials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     const std::string path = folder.file("trial" + std::to_string(trial) + ".rec");
-    ExeCall call;
-    call.args = {"--seed", "31337", "--mute", "--record", path};
-    call.input = input;
-    call.killAfterSeconds = whole.seconds * 1.2 * static_cast<double>(pick() % 1000) / 1000.0;
-    const ExeRun killed = runExe(call);
+    testing::Typing killing = pace;
+    killing.killAfterSeconds = paced.seconds * static_cast<double>(pick() % 1000) / 1000.0;
+    const ExeRun killed = runExe(input, withFile(path), killing);
     ASSERT_TRUE(whole.output.starts_with(killed.output)) << killed.output;
     if (!std::filesystem::exists(path)) {
       // Killed before the recording was made: nothing was played.
@@ -161,7 +165,7 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
                 "gloam: " + path + ": that game has ended; start a new one with --record\n");
       continue;
     }
-    ++killedMidGame;
+    if (k > 0 && k < answers.size()) ++killedMidGame;
     EXPECT_EQ(resumed.status, 0) << resumed.errors;
     EXPECT_TRUE(whole.output.ends_with(resumed.output)) << resumed.output;
     EXPECT_GE(killed.output.size() + resumed.output.size(), whole.output.size())

@@ -18,6 +18,7 @@
 #include "main/recorded_game.hpp"
 #include "main/recording.hpp"
 #include "platform/pause.hpp"
+#include "records/seeding.hpp"
 #include "support/doubles.hpp"
 
 namespace gloam::testing {
@@ -67,10 +68,7 @@ inline std::string typed(const std::vector<std::string>& answers, std::size_t fr
 
 // One whole game with every draw and clock count taken from the seed.
 inline int seededPlay(std::uint64_t seed) {
-  ScriptedRandom random(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
-  ScriptedClock clock({static_cast<std::int64_t>(seed % 1000003), 1700000000123456789LL, 7, 8});
-  Use<RandomSource> useRandom(random);
-  Use<Clock> useClock(clock);
+  Seeding seeded(seed);
   return play();
 }
 

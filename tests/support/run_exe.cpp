@@ -15,40 +15,35 @@
 
 namespace gloam::testing {
 
-ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir) {
-  ExeCall call;
-  call.input = input;
-  call.timeoutSeconds = timeoutSeconds;
-  call.workdir = workdir;
-  return runExe(call);
-}
+namespace {
 
-ExeRun runExe(const ExeCall& call) {
-  const std::string& input = call.input;
+// Everything but the pace and the kill is as runExe says; a negative kill time never kills.
+ExeRun runTyped(const std::string& input, double timeoutSeconds, const std::string& workdir,
+                const std::vector<std::string>& args, Typing typing) {
   ExeRun run;
   int toChild[2];
   int fromChild[2];
-  int errorsFromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errorsFromChild) != 0) return run;
+  int errFromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errFromChild) != 0) return run;
   std::vector<char*> argv{const_cast<char*>(GLOAM_EXE)};
-  for (const std::string& arg : call.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
     dup2(toChild[0], 0);
     dup2(fromChild[1], 1);
-    dup2(errorsFromChild[1], 2);
+    dup2(errFromChild[1], 2);
     close(toChild[1]);
     close(fromChild[0]);
-    close(errorsFromChild[0]);
-    if (!call.workdir.empty() && chdir(call.workdir.c_str()) != 0) _exit(126);
+    close(errFromChild[0]);
+    if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
     execv(GLOAM_EXE, argv.data());
     _exit(127);
   }
   close(toChild[0]);
   close(fromChild[1]);
-  close(errorsFromChild[1]);
+  close(errFromChild[1]);
   signal(SIGPIPE, SIG_IGN);
   fcntl(toChild[1], F_SETFL, O_NONBLOCK);
 
@@ -58,57 +53,83 @@ ExeRun runExe(const ExeCall& call) {
     close(writeFd);
     writeFd = -1;
   }
+  // Both output pipes are read until each is closed; a closed one is left out of the poll.
+  int readFds[2] = {fromChild[0], errFromChild[0]};
+  std::string* sinks[2] = {&run.output, &run.errors};
   char buffer[4096];
-  for (;;) {
+  std::size_t typed = 0;  // how much of the input may be written so far
+  std::size_t lines = 0;
+  while (readFds[0] >= 0 || readFds[1] >= 0) {
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (elapsed > call.timeoutSeconds) {
+    if (elapsed > timeoutSeconds) {
       run.timedOut = true;
       kill(pid, SIGKILL);
       break;
     }
-    if (call.killAfterSeconds >= 0 && elapsed >= call.killAfterSeconds) {
+    if (typing.killAfterSeconds >= 0 && elapsed >= typing.killAfterSeconds) {
       kill(pid, SIGKILL);
       break;
     }
-    pollfd fds[3] = {
-        {fromChild[0], POLLIN, 0}, {errorsFromChild[0], POLLIN, 0}, {writeFd, POLLOUT, 0}};
-    int count = writeFd >= 0 ? 3 : 2;
-    const int wait = call.killAfterSeconds >= 0 ? 1 : 50;
-    if (poll(fds, static_cast<nfds_t>(count), wait) < 0) continue;
-    if ((fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-      ssize_t n = read(errorsFromChild[0], buffer, sizeof buffer);
-      if (n > 0) run.errors.append(buffer, static_cast<std::size_t>(n));
+    // How far the input may be typed by now.
+    if (typing.secondsPerLine <= 0) typed = input.size();
+    while (typed < input.size() && static_cast<double>(lines) * typing.secondsPerLine <= elapsed) {
+      const std::size_t end = input.find('\n', typed);
+      typed = end == std::string::npos ? input.size() : end + 1;
+      ++lines;
     }
-    if (writeFd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-      ssize_t n = write(writeFd, input.data() + written, input.size() - written);
+    const bool typingNow = writeFd >= 0 && typed > written;
+    pollfd fds[3] = {
+        {readFds[0], POLLIN, 0}, {readFds[1], POLLIN, 0}, {typingNow ? writeFd : -1, POLLOUT, 0}};
+    if (poll(fds, 3, typing.secondsPerLine > 0 || typing.killAfterSeconds >= 0 ? 1 : 50) < 0) {
+      continue;
+    }
+    if (typingNow && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+      ssize_t n = write(writeFd, input.data() + written, typed - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if (n < 0 || written == input.size()) {
         close(writeFd);
         writeFd = -1;
       }
     }
-    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-      ssize_t n = read(fromChild[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      run.output.append(buffer, static_cast<std::size_t>(n));
+    for (int k = 0; k < 2; ++k) {
+      if (readFds[k] < 0 || (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      ssize_t n = read(readFds[k], buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[k]->append(buffer, static_cast<std::size_t>(n));
+      } else {
+        close(readFds[k]);
+        readFds[k] = -1;
+      }
     }
   }
   if (writeFd >= 0) close(writeFd);
-  // What the game wrote before it ended.
-  for (int fd : {fromChild[0], errorsFromChild[0]}) {
-    std::string& into = fd == fromChild[0] ? run.output : run.errors;
-    fcntl(fd, F_SETFL, O_NONBLOCK);
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
-      into.append(buffer, static_cast<std::size_t>(n));
+  // What a killed game wrote before it died.
+  for (int k = 0; k < 2; ++k) {
+    if (readFds[k] < 0) continue;
+    fcntl(readFds[k], F_SETFL, O_NONBLOCK);
+    for (ssize_t n; (n = read(readFds[k], buffer, sizeof buffer)) > 0;) {
+      sinks[k]->append(buffer, static_cast<std::size_t>(n));
     }
-    close(fd);
+    close(readFds[k]);
   }
   int status = 0;
   waitpid(pid, &status, 0);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!run.timedOut && WIFEXITED(status)) run.status = WEXITSTATUS(status);
   return run;
+}
+
+}  // namespace
+
+ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir,
+              const std::vector<std::string>& args) {
+  return runTyped(input, timeoutSeconds, workdir, args,
+                  {.secondsPerLine = 0, .killAfterSeconds = -1});
+}
+
+ExeRun runExe(const std::string& input, const std::vector<std::string>& args, Typing typing) {
+  return runTyped(input, 10.0, "", args, typing);
 }
 
 }  // namespace gloam::testing

@@ -15,20 +15,18 @@ struct ExeRun {
   bool timedOut = false;
 };
 
-// Starts the executable in `workdir` (the build folder by default), writes `input` to its
-// standard input, closes it, and collects standard output until it exits or the time runs out.
+// Starts the executable with `args` in `workdir` (the build folder by default), writes `input` to
+// its standard input, closes it, and collects standard output and error until it exits or the
+// time runs out.
 ExeRun runExe(const std::string& input, double timeoutSeconds = 10.0,
-              const std::string& workdir = "");
+              const std::string& workdir = "", const std::vector<std::string>& args = {});
 
-// The same with arguments, killed with SIGKILL once `killAfterSeconds` have passed (never when
-// negative).
-struct ExeCall {
-  std::vector<std::string> args;
-  std::string input;
-  double timeoutSeconds = 10.0;
-  std::string workdir;
-  double killAfterSeconds = -1.0;
+// For killing a game part-way: the input is typed a line every `secondsPerLine`, and the game is
+// killed with SIGKILL once `killAfterSeconds` have passed.
+struct Typing {
+  double secondsPerLine = 0.0;
+  double killAfterSeconds = 0.0;
 };
-ExeRun runExe(const ExeCall& call);
+ExeRun runExe(const std::string& input, const std::vector<std::string>& args, Typing typing);
 
 }  // namespace gloam::testing

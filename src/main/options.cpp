@@ -1,0 +1,148 @@
+#include "main/options.hpp"
+
+#include <set>
+
+#include "main/recording.hpp"
+
+#ifndef GLOAM_VERSION
+#error "GLOAM_VERSION must hold the version from CMakeLists.txt"
+#endif
+
+namespace gloam {
+
+namespace {
+
+// What the command line has said so far.
+struct Reading : Options {
+  bool help = false;
+  bool version = false;
+};
+
+// Each rule stores its option and returns what is wrong with the value, or an empty text.
+using Store = std::string (*)(Reading&, std::string_view value);
+
+std::string storeSeed(Reading& r, std::string_view value) {
+  r.seed = parseSeed(value);
+  return r.seed ? "" : "needs a whole number from 0 to 18446744073709551615";
+}
+
+template <RecordingMode mode>
+std::string storeRecording(Reading& r, std::string_view value) {
+  if (value.empty()) return "needs a file name";
+  // A second recording option is refused once the whole line is read.
+  if (!r.recording) r.recording = RecordingRequest{mode, std::string(value)};
+  return "";
+}
+
+template <auto flag>
+std::string raise(Reading& r, std::string_view) {
+  r.*flag = true;
+  return "";
+}
+
+struct Rule {
+  std::string_view name;
+  bool takesValue;
+  Store store;
+};
+
+// One line per option.
+const Rule kRules[] = {
+    {"--seed", true, storeSeed},
+    {"--mute", false, raise<&Reading::mute>},
+    {"--record", true, storeRecording<RecordingMode::Record>},
+    {"--resume", true, storeRecording<RecordingMode::Resume>},
+    {"--replay", true, storeRecording<RecordingMode::Replay>},
+    {"--help", false, raise<&Reading::help>},
+    {"--version", false, raise<&Reading::version>},
+};
+
+// An argument as it appears in the error line: control characters would break the line.
+std::string shown(std::string_view arg) {
+  std::string text(arg);
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return "'" + text + "'";
+}
+
+OptionError refuse(const std::string& problem) {
+  return {"gloam: " + problem + " (see gloam --help)"};
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(std::span<const std::string_view> args) {
+  Reading reading;
+  std::set<std::string_view> given;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const Rule* rule = nullptr;
+    for (const Rule& r : kRules) {
+      if (r.name == name) rule = &r;
+    }
+    if (rule == nullptr) return refuse("unknown option " + shown(arg));
+    if (!given.insert(rule->name).second) {
+      return refuse("option " + shown(rule->name) + " is given twice");
+    }
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+      if (!rule->takesValue) return refuse("option " + shown(rule->name) + " takes no value");
+      value = arg.substr(equals + 1);
+    } else if (rule->takesValue) {
+      if (i + 1 == args.size()) return refuse("option " + shown(rule->name) + " needs a value");
+      value = args[++i];
+    }
+    const std::string problem = rule->store(reading, value);
+    if (!problem.empty()) {
+      return refuse("option " + shown(rule->name) + " " + problem + ", not " + shown(value));
+    }
+  }
+  std::vector<std::string_view> recordings;
+  for (std::string_view name : {"--record", "--resume", "--replay"}) {
+    if (given.contains(name)) recordings.push_back(name);
+  }
+  if (recordings.size() > 1) {
+    return refuse("options " + shown(recordings[0]) + " and " + shown(recordings[1]) +
+                  " cannot go together");
+  }
+  if (reading.seed && reading.recording && reading.recording->mode != RecordingMode::Record) {
+    return refuse("option '--seed' cannot go with " + shown(recordings[0]) +
+                  ": the recording holds its seed");
+  }
+  if (reading.help) return Request::Help;
+  if (reading.version) return Request::Version;
+  return Options(reading);
+}
+
+std::string requestText(Request request) {
+  if (request == Request::Version) return "gloam (Gloamer's Labyrinth) " GLOAM_VERSION "\n";
+  return "Usage: gloam [--seed N] [--mute] [--record FILE]\n"
+         "       gloam [--mute] --resume FILE | --replay FILE\n"
+         "       gloam --help | --version\n"
+         "\n"
+         "Gloamer's Labyrinth: a turn-based horror-comedy text adventure for the console. Find\n"
+         "your way through 25 to 150 levels of drevane's labyrinth, fight, look around, use what\n"
+         "you find, and keep your gauges above zero. Every choice is a numbered menu: answer\n"
+         "with a number and Enter.\n"
+         "\n"
+         "Options:\n"
+         "  --seed N, --seed=N  play the world of seed N, a whole number from 0 to\n"
+         "                      18446744073709551615\n"
+         "  --mute              play no sound\n"
+         "  --record FILE       play a new game and keep every answer in FILE, a new file\n"
+         "  --resume FILE       go on with the game kept in FILE, from where it stopped\n"
+         "  --replay FILE       show the game kept in FILE as it was played, then exit\n"
+         "  --help              print this text and exit\n"
+         "  --version           print the name and version and exit\n"
+         "\n"
+         "Without --seed every game is new. With it, the same seed and the same answers give\n"
+         "the same game on every platform, so a game can be replayed or shared:\n"
+         "  gloam --seed 42               play seed 42\n"
+         "  gloam --seed 42 < answers     replay the answers kept in a file\n"
+         "  gloam --record my.rec         stop whenever you like, then: gloam --resume my.rec\n";
+}
+
+}  // namespace gloam
