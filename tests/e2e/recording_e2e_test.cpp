@@ -138,6 +138,8 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
   const testing::Typing pace{.secondsPerLine = 0.0002, .killAfterSeconds = -1};
   const ExeRun paced = runExe(input, withFile(folder.file("paced.rec")), pace);
   ASSERT_EQ(paced.output, whole.output);
+  // The kills land while the answers are being typed.
+  const double typing = pace.secondsPerLine * static_cast<double>(answers.size());
 
   const char* wanted = std::getenv("GLOAM_KILL_TRIALS");
   const int trials = wanted != nullptr ? std::atoi(wanted) : 20;
@@ -147,7 +149,7 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
     SCOPED_TRACE("trial " + std::to_string(trial));
     const std::string path = folder.file("trial" + std::to_string(trial) + ".rec");
     testing::Typing killing = pace;
-    killing.killAfterSeconds = paced.seconds * static_cast<double>(pick() % 1000) / 1000.0;
+    killing.killAfterSeconds = typing * static_cast<double>(pick() % 1000) / 1000.0;
     const ExeRun killed = runExe(input, withFile(path), killing);
     ASSERT_TRUE(whole.output.starts_with(killed.output)) << killed.output;
     if (!std::filesystem::exists(path)) {

@@ -59,6 +59,7 @@ ExeRun runTyped(const std::string& input, double timeoutSeconds, const std::stri
   char buffer[4096];
   std::size_t typed = 0;  // how much of the input may be written so far
   std::size_t lines = 0;
+  double firstOutputAt = -1.0;
   while (readFds[0] >= 0 || readFds[1] >= 0) {
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -67,13 +68,16 @@ ExeRun runTyped(const std::string& input, double timeoutSeconds, const std::stri
       kill(pid, SIGKILL);
       break;
     }
-    if (typing.killAfterSeconds >= 0 && elapsed >= typing.killAfterSeconds) {
+    // The game's own time starts with its first output; starting up is not part of it.
+    if (firstOutputAt < 0 && !run.output.empty()) firstOutputAt = elapsed;
+    const double played = firstOutputAt < 0 ? -1.0 : elapsed - firstOutputAt;
+    if (typing.killAfterSeconds >= 0 && played >= typing.killAfterSeconds) {
       kill(pid, SIGKILL);
       break;
     }
     // How far the input may be typed by now.
     if (typing.secondsPerLine <= 0) typed = input.size();
-    while (typed < input.size() && static_cast<double>(lines) * typing.secondsPerLine <= elapsed) {
+    while (typed < input.size() && static_cast<double>(lines) * typing.secondsPerLine <= played) {
       const std::size_t end = input.find('\n', typed);
       typed = end == std::string::npos ? input.size() : end + 1;
       ++lines;

@@ -21,8 +21,8 @@ struct ExeRun {
 ExeRun runExe(const std::string& input, double timeoutSeconds = 10.0,
               const std::string& workdir = "", const std::vector<std::string>& args = {});
 
-// For killing a game part-way: the input is typed a line every `secondsPerLine`, and the game is
-// killed with SIGKILL once `killAfterSeconds` have passed.
+// For killing a game part-way: counted from the game's first output, the input is typed a line
+// every `secondsPerLine`, and the game is killed with SIGKILL once `killAfterSeconds` have passed.
 struct Typing {
   double secondsPerLine = 0.0;
   double killAfterSeconds = 0.0;
