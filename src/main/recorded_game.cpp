@@ -76,7 +76,10 @@ class Session final : public AnswerLog, public CuePlayer {
   }
 
   std::optional<std::string> replay() override {
-    if (next_ < answers_.size()) return answers_[next_++];
+    if (next_ < answers_.size()) {
+      afterAnswer_ = buffer_.screen.size();
+      return answers_[next_++];
+    }
     if (mode_ == RecordingMode::Replay) throw InputClosed{};
     if (buffer_.held) handOver();
     return std::nullopt;
@@ -86,7 +89,12 @@ class Session final : public AnswerLog, public CuePlayer {
     std::string problem = file_->append(answerLine(answer));
     if (!problem.empty()) throw RecordingFailed{problem};
   }
-  void newScreen() override { buffer_.screen.clear(); }
+  // The screen keeps what the last answer before it led to: a game killed before that was on
+  // the player's screen shows it on resuming.
+  void newScreen() override {
+    buffer_.screen.erase(0, afterAnswer_);
+    afterAnswer_ = 0;
+  }
 
   void play(std::string_view path, CueMode mode) override {
     if (!buffer_.held) cues_.play(path, mode);
@@ -110,6 +118,7 @@ class Session final : public AnswerLog, public CuePlayer {
   RecordingMode mode_;
   std::vector<std::string> answers_;
   std::size_t next_ = 0;
+  std::size_t afterAnswer_ = 0;  // where the output that followed the last answer begins
   RecordingFile* file_;
   bool handedOver_ = false;
   Console& player_;

@@ -43,7 +43,8 @@ void expectResumedLikeWhole(const Played& whole, const std::string& wholeFile,
   EXPECT_EQ(resumed.status, 0) << resumed.errors;
   EXPECT_EQ(resumedFile, wholeFile);
   EXPECT_TRUE(endsWith(whole.output, resumed.output)) << resumed.output;
-  EXPECT_TRUE(resumed.output.starts_with("\n    GLOAMER:") ||
+  // It shows the last status block, or the whole game before the first.
+  EXPECT_TRUE(resumed.output.find("\n    GLOAMER:") != std::string::npos ||
               resumed.output.starts_with("You have entered the game."))
       << resumed.output.substr(0, 200);
   // Not a cue is heard while the game catches up.
