@@ -57,6 +57,7 @@
   let ended = false;
   let lineWanted = null;
   let keyWanted = null;
+  let over = false;
   let taken = new Uint8Array(0);
 
   function take() {
@@ -251,6 +252,9 @@
 
   window.gloamPage = {
     trace,
+    get over() {
+      return over;
+    },
     // What the game waits for now: 'line', 'key', or null while it runs or once it is over.
     get waiting() {
       if (lineWanted) return 'line';
@@ -287,6 +291,7 @@
   }
 
   function gameOver() {
+    over = true;
     endInput();
     line.disabled = true;
     line.placeholder = 'The game is over. Reload the page to play again.';
