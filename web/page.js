@@ -99,6 +99,13 @@
     if (keyWanted && !modifiers.has(event.key)) {
       event.preventDefault();
       keyPressed();
+      return;
+    }
+    // Typing while the log has the focus (to scroll it) types into the line.
+    const typing = event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey;
+    if (typing && !line.disabled && (document.activeElement === log ||
+        document.activeElement === document.body)) {
+      line.focus();
     }
   }, true);
   document.addEventListener('pointerdown', unlockAudio, true);
@@ -144,11 +151,14 @@
 
   // ---- settings ----
 
+  const noStorage =
+    'This browser keeps nothing for this page, so the mute switch is forgotten when it closes.';
+
   function stored(key) {
     try {
       return localStorage.getItem(key);
     } catch {
-      remark('This browser keeps nothing for this page, so the mute switch is forgotten when it closes.');
+      remark(noStorage);
       return null;
     }
   }
@@ -157,7 +167,7 @@
     try {
       localStorage.setItem(key, value);
     } catch {
-      remark('This browser keeps nothing for this page, so the mute switch is forgotten when it closes.');
+      remark(noStorage);
     }
   }
 
