@@ -20,7 +20,7 @@ const SEED = '7';
 // A start-up, a look around, the inventory, a fight to its end, and junk on the way: a word,
 // numbers out of range, an empty line and a number written as a word.
 const START = ['Tester', 'thirty', '30', '', '1', 'Y', '1'];
-const TURNS = ['4', '99', 'look', '3', '1', '2', '5', '1', '1', '1', '1', '1', '1', '1', '1'];
+const TURNS = ['4', '99', 'look', '3', '1', '2', '5', '1', '5', '1', '2', '1', '3'];
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -131,12 +131,12 @@ function onConsole(args, input) {
 test('a seeded game reads in the page as on the console, byte for byte', async () => {
   const { page, context, errors } = await open(`?seed=${SEED}`);
   // The start-up is pasted as one page of lines, the turns are typed.
-  await paste(page, `${START.join('\n')}\n`);
+  await paste(page, `${START.join('\r\n')}\r\n`);
   for (const text of TURNS) await answer(page, text);
   const expected = onConsole(['--seed', SEED, '--mute'], [...START, ...TURNS].join('\n') + '\n');
   assert.equal(await gameText(page), expected);
   assert.equal(await typedText(page), [...START, ...TURNS].map((t) => `${t}\n`).join(''));
-  assert.match(expected, /You attack/, 'the answers must reach a fight');
+  assert.match(expected, /You killed Cockroach/, 'the answers must reach a fight');
   assert.deepEqual(errors, []);
   await context.close();
 });
