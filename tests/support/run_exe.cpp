@@ -15,26 +15,32 @@
 
 namespace gloam::testing {
 
-ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir) {
+ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir,
+              const std::vector<std::string>& args) {
   ExeRun run;
   int toChild[2];
   int fromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return run;
+  int errFromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errFromChild) != 0) return run;
+  std::vector<char*> argv{const_cast<char*>(GLOAM_EXE)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
     dup2(toChild[0], 0);
     dup2(fromChild[1], 1);
-    int devnull = open("/dev/null", O_WRONLY);
-    if (devnull >= 0) dup2(devnull, 2);
+    dup2(errFromChild[1], 2);
     close(toChild[1]);
     close(fromChild[0]);
+    close(errFromChild[0]);
     if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
-    execl(GLOAM_EXE, GLOAM_EXE, static_cast<char*>(nullptr));
+    execv(GLOAM_EXE, argv.data());
     _exit(127);
   }
   close(toChild[0]);
   close(fromChild[1]);
+  close(errFromChild[1]);
   signal(SIGPIPE, SIG_IGN);
   fcntl(toChild[1], F_SETFL, O_NONBLOCK);
 
@@ -44,8 +50,11 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
     close(writeFd);
     writeFd = -1;
   }
+  // Both output pipes are read until each is closed; a closed one is left out of the poll.
+  int readFds[2] = {fromChild[0], errFromChild[0]};
+  std::string* sinks[2] = {&run.output, &run.errors};
   char buffer[4096];
-  for (;;) {
+  while (readFds[0] >= 0 || readFds[1] >= 0) {
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (elapsed > timeoutSeconds) {
@@ -53,10 +62,9 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
       kill(pid, SIGKILL);
       break;
     }
-    pollfd fds[2] = {{fromChild[0], POLLIN, 0}, {writeFd, POLLOUT, 0}};
-    int count = writeFd >= 0 ? 2 : 1;
-    if (poll(fds, static_cast<nfds_t>(count), 50) < 0) continue;
-    if (writeFd >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+    pollfd fds[3] = {{readFds[0], POLLIN, 0}, {readFds[1], POLLIN, 0}, {writeFd, POLLOUT, 0}};
+    if (poll(fds, 3, 50) < 0) continue;
+    if (writeFd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       ssize_t n = write(writeFd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if (n < 0 || written == input.size()) {
@@ -64,14 +72,21 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
         writeFd = -1;
       }
     }
-    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-      ssize_t n = read(fromChild[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      run.output.append(buffer, static_cast<std::size_t>(n));
+    for (int k = 0; k < 2; ++k) {
+      if (readFds[k] < 0 || (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      ssize_t n = read(readFds[k], buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[k]->append(buffer, static_cast<std::size_t>(n));
+      } else {
+        close(readFds[k]);
+        readFds[k] = -1;
+      }
     }
   }
   if (writeFd >= 0) close(writeFd);
-  close(fromChild[0]);
+  for (int fd : readFds) {
+    if (fd >= 0) close(fd);
+  }
   int status = 0;
   waitpid(pid, &status, 0);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

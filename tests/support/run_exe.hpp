@@ -3,19 +3,22 @@
 // Runs the built game executable with piped input, for end-to-end tests.
 
 #include <string>
+#include <vector>
 
 namespace gloam::testing {
 
 struct ExeRun {
   std::string output;
+  std::string errors;    // standard error
   int status = -1;       // exit status, or -1 when killed or timed out
   double seconds = 0.0;  // wall time until the process ended
   bool timedOut = false;
 };
 
-// Starts the executable in `workdir` (the build folder by default), writes `input` to its
-// standard input, closes it, and collects standard output until it exits or the time runs out.
+// Starts the executable with `args` in `workdir` (the build folder by default), writes `input` to
+// its standard input, closes it, and collects standard output and error until it exits or the
+// time runs out.
 ExeRun runExe(const std::string& input, double timeoutSeconds = 10.0,
-              const std::string& workdir = "");
+              const std::string& workdir = "", const std::vector<std::string>& args = {});
 
 }  // namespace gloam::testing
