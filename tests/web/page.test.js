@@ -141,6 +141,22 @@ test('a seeded game reads in the page as on the console, byte for byte', async (
   await context.close();
 });
 
+test('every stored transcript, pasted as one page, reads as the console wrote it', async () => {
+  const folder = path.join(root, 'tests/transcripts');
+  const names = fs.readdirSync(folder).filter((f) => f.endsWith('.in')).map((f) => f.slice(0, -3));
+  assert.ok(names.length > 0);
+  for (const name of names) {
+    const args = fs.readFileSync(path.join(folder, `${name}.args`), 'utf8').trim().split(/\s+/);
+    assert.equal(args[0], '--seed', `${name}.args`);
+    const { page, context, errors } = await open(`?seed=${args[1]}&mute`);
+    await paste(page, fs.readFileSync(path.join(folder, `${name}.in`), 'utf8'));
+    assert.equal(await gameText(page), fs.readFileSync(path.join(folder, `${name}.out`), 'utf8'),
+      name);
+    assert.deepEqual(errors, [], name);
+    await context.close();
+  }
+});
+
 test('the opening cue waits for the first key, and a synchronous cue holds the game', async () => {
   const { page, context } = await open(`?seed=${SEED}`);
   let events = await trace(page);
