@@ -31,7 +31,7 @@
   function write(bytes) {
     const text = typeof bytes === 'string' ? bytes : decoder.decode(bytes, { stream: true });
     if (text === '') return;
-    mark('write', { text });
+    mark('write', { size: text.length });
     follow(() => log.append(text));
   }
 
