@@ -157,6 +157,22 @@ test('every stored transcript, pasted as one page, reads as the console wrote it
   }
 });
 
+test('an unseeded game in the page still reads the clock below the millisecond', async () => {
+  // Picks by the clock's remainder (the closing mark of a found item among them) would always
+  // come out the same from the browser's whole milliseconds.
+  const marks = new Set();
+  for (let game = 0; game < 10 && marks.size < 2; ++game) {
+    const { page, context, errors } = await open('?mute');
+    await send(page, ['Clock', '25', '0', 'Y', '1', '4']);
+    for (const [, mark] of (await gameText(page)).matchAll(/(?:Torch|Gloamcoin)([!.])\n/g)) {
+      marks.add(mark);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+  assert.deepEqual([...marks].sort(), ['!', '.']);
+});
+
 test('the opening cue waits for the first key, and a synchronous cue holds the game', async () => {
   const { page, context } = await open(`?seed=${SEED}`);
   let events = await trace(page);

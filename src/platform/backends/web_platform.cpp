@@ -3,12 +3,16 @@
 // idle until the player answers.
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
+#include <random>
 #include <streambuf>
 #include <string>
 
+#include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
 #include "platform/pause.hpp"
@@ -107,16 +111,34 @@ class PageCuePlayer final : public CuePlayer {
   void stop() override { stopCue(); }
 };
 
+// The browser's wall clock counts whole milliseconds, so a pick by the remainder of the count
+// would always come out 0. The digits below the millisecond are unknowable here, as they are
+// noise on a terminal's clock: they come from the random device instead.
+class PageClock final : public Clock {
+ public:
+  std::int64_t nowNanos() override {
+    constexpr std::uint32_t kNanosPerMilli = 1'000'000;
+    const auto millis = static_cast<std::int64_t>(emscripten_date_now());
+    return millis * kNanosPerMilli + static_cast<std::int64_t>(device_() % kNanosPerMilli);
+  }
+
+ private:
+  std::random_device device_;
+};
+
 PageInput pageInput;
 PageOutput pageOutput;
 std::istream pageIn(&pageInput);
 std::ostream pageOut(&pageOutput);
 Console pageConsole{pageIn, pageOut};
 PagePause pagePause;
+PageClock pageClock;
 
-// The page's console and pause stand in for the terminal's for the whole run.
+// The page's console, pause and clock stand in for the terminal's for the whole run; a seeded
+// game still installs its own clock over this one.
 Use<Console> useConsole(pageConsole);
 Use<ConsolePause> usePause(pagePause);
+Use<Clock> useClock(pageClock);
 
 }  // namespace
 
