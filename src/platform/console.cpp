@@ -205,7 +205,7 @@ std::string readLine() {
   return answered(interpret, live, [](const std::string& line) { return line; });
 }
 
-void awaitKey(const std::function<bool()>& wait) {
+void awaitPauseKey(const std::function<bool()>& wait) {
   AnswerLog& log = current<AnswerLog>();
   if (log.replay()) return;  // any recorded answer stands for the key
   if (wait()) log.record("");

@@ -59,7 +59,7 @@ std::string readLine();
 
 // The closing pause's key passes through the reader too, so that a recording keeps it. `wait`
 // waits for the key and says whether one came; at the end of input nothing is recorded.
-void awaitKey(const std::function<bool()>& wait);
+void awaitPauseKey(const std::function<bool()>& wait);
 
 // Every answer the reader hands to the game passes through here: a recording can supply the
 // answers and keep them. An answer is the text of what the reader returned: a number in

@@ -84,8 +84,8 @@ void readKeyPress(int fd) {
 
 void PromptPause::pause() {
   Console& console = current<Console>();
-  console.out << "Press any key to continue . . . " << std::flush;
-  awaitKey([&console] {
+  console.out << kPausePrompt << std::flush;
+  awaitPauseKey([&console] {
     if (keyboardAttached(console)) {
       readKey();
       return true;
