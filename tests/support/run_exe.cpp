@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #ifndef GLOAM_EXE
 #error "GLOAM_EXE must name the game executable"
@@ -15,22 +18,43 @@
 
 namespace gloam::testing {
 
-ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir) {
+ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions& options) {
   ExeRun run;
+  char errorsPath[] = "/tmp/gloam-stderr-XXXXXX";
+  int errors = mkstemp(errorsPath);
+  if (errors < 0) return run;
+  unlink(errorsPath);
   int toChild[2];
   int fromChild[2];
   if (pipe(toChild) != 0 || pipe(fromChild) != 0) return run;
+  std::vector<std::string> command = options.launcher;
+  command.emplace_back(GLOAM_EXE);
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  // The test's own environment with the options' settings in place of any of the same name.
+  std::vector<std::string> settings = options.environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view setting(*entry);
+    const std::string_view name = setting.substr(0, setting.find('=') + 1);
+    if (std::none_of(options.environment.begin(), options.environment.end(),
+                     [&](const std::string& s) { return s.starts_with(name); })) {
+      settings.emplace_back(setting);
+    }
+  }
+  std::vector<char*> envp;
+  for (std::string& setting : settings) envp.push_back(setting.data());
+  envp.push_back(nullptr);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
     dup2(toChild[0], 0);
     dup2(fromChild[1], 1);
-    int devnull = open("/dev/null", O_WRONLY);
-    if (devnull >= 0) dup2(devnull, 2);
+    dup2(errors, 2);
     close(toChild[1]);
     close(fromChild[0]);
-    if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
-    execl(GLOAM_EXE, GLOAM_EXE, static_cast<char*>(nullptr));
+    if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) _exit(126);
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(toChild[0]);
@@ -54,9 +78,9 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
       break;
     }
     pollfd fds[2] = {{fromChild[0], POLLIN, 0}, {writeFd, POLLOUT, 0}};
-    int count = writeFd >= 0 ? 2 : 1;
+    int count = writeFd >= 0 && elapsed >= options.inputDelay ? 2 : 1;
     if (poll(fds, static_cast<nfds_t>(count), 50) < 0) continue;
-    if (writeFd >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+    if (count == 2 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       ssize_t n = write(writeFd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if (n < 0 || written == input.size()) {
@@ -76,6 +100,13 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
   waitpid(pid, &status, 0);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!run.timedOut && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  for (off_t at = 0;;) {
+    ssize_t n = pread(errors, buffer, sizeof buffer, at);
+    if (n <= 0) break;
+    run.errors.append(buffer, static_cast<std::size_t>(n));
+    at += n;
+  }
+  close(errors);
   return run;
 }
 

@@ -3,19 +3,28 @@
 // Runs the built game executable with piped input, for end-to-end tests.
 
 #include <string>
+#include <vector>
 
 namespace gloam::testing {
 
 struct ExeRun {
   std::string output;
+  std::string errors;    // what it wrote to standard error
   int status = -1;       // exit status, or -1 when killed or timed out
   double seconds = 0.0;  // wall time until the process ended
   bool timedOut = false;
 };
 
-// Starts the executable in `workdir` (the build folder by default), writes `input` to its
-// standard input, closes it, and collects standard output until it exits or the time runs out.
+struct ExeOptions {
+  std::string workdir;                   // the build folder when empty
+  std::vector<std::string> environment;  // NAME=value settings added to the test's own
+  std::vector<std::string> launcher;     // a command that runs the game, given its path last
+  double inputDelay = 0.0;               // seconds the game waits at its first prompt
+};
+
+// Starts the executable, writes `input` to its standard input, closes it, and collects standard
+// output until it exits or the time runs out, and standard error once it has ended.
 ExeRun runExe(const std::string& input, double timeoutSeconds = 10.0,
-              const std::string& workdir = "");
+              const ExeOptions& options = {});
 
 }  // namespace gloam::testing
