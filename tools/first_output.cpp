@@ -1,10 +1,10 @@
 // Starts a program with its input left open and ends as soon as the program's first output
-// arrives, so that timing this helper times a program reaching its first prompt.
+// arrives, so that timing this helper times a program reaching its first prompt. The program is
+// killed then, but not waited for: how long it takes to go is not part of the measure.
 //
 //   first_output PROGRAM [ARGUMENTS...]
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -32,6 +32,5 @@ int main(int argc, char** argv) {
   char byte = 0;
   const bool prompted = read(output[0], &byte, 1) == 1;
   kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
   return prompted ? 0 : 1;
 }

@@ -4,11 +4,11 @@
 # with SDL's own choice of driver and with the dummy one. The machine may be busy, so the
 # commands take turns in rounds and each median is over every run of every round.
 #
-#   tools/startup_bench.sh GAME [GAME...]     (ROUNDS, default 10, of RUNS, default 30)
+#   tools/startup_bench.sh GAME [GAME...]     (ROUNDS, default 40, of RUNS, default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${ROUNDS:-10}
-runs=${RUNS:-30}
+rounds=${ROUNDS:-40}
+runs=${RUNS:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat >"$work/plain.cpp" <<'CPP'
@@ -29,8 +29,8 @@ args+=(-n "plain, first prompt" "$work/first_output $work/plain")
 for game in "$@"; do args+=(-n "$game, first prompt" "$work/first_output $game"); done
 for driver in "" dummy; do
   for round in $(seq "$rounds"); do
-    SDL_AUDIODRIVER=$driver hyperfine -N --warmup 3 --runs "$runs" --style none \
-      --export-json "$work/round-$round.json" "${args[@]}" >/dev/null
+    SDL_AUDIODRIVER=$driver hyperfine -N --warmup 1 --runs "$runs" --style none \
+      --export-json "$work/round-$round.json" "${args[@]}" >/dev/null 2>&1
   done
   echo "== SDL_AUDIODRIVER='$driver': $rounds rounds of $runs runs each"
   python3 - "$work"/round-*.json <<'PY'

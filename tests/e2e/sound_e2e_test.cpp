@@ -25,18 +25,20 @@ const std::string kFights = "Tester\n25\n0\nY\n1\n" + [] {
 }();
 
 TEST(SoundEndToEnd, InputThatEndsWhileTheLibraryLoadsEndsTheGameAtOnce) {
-  // An empty driver name is SDL's own choice: on a machine without a sound card it fails.
+  // The input ends before the loading starts, while the libraries load, and about when the
+  // device opens. An empty driver name is SDL's own choice: without a sound card it fails.
   for (const char* driver : {"", "dummy"}) {
-    for (const char* input : {"", "Bob\n"}) {
-      for (int run = 0; run < 10; ++run) {
+    for (double delay : {0.0, 0.03, 0.06}) {
+      for (int run = 0; run < 5; ++run) {
         ExeOptions options;
         options.environment = {std::string("SDL_AUDIODRIVER=") + driver};
-        ExeRun game = runExe(input, 5.0, options);
-        SCOPED_TRACE(std::string("driver '") + driver + "', input '" + input + "'");
+        options.inputDelay = delay;
+        ExeRun game = runExe("Bob\n", 5.0, options);
+        SCOPED_TRACE(std::string("driver '") + driver + "', input after " + std::to_string(delay));
         EXPECT_FALSE(game.timedOut);
         EXPECT_EQ(game.status, 0);
         EXPECT_EQ(game.errors, "");
-        EXPECT_LT(game.seconds, 1.0);
+        EXPECT_LT(game.seconds, delay + 1.0);
       }
     }
   }

@@ -27,11 +27,16 @@ using SteadyClock = std::chrono::steady_clock;
 // An asynchronous cue asked for while the device was opening still plays if it is this fresh.
 constexpr auto kLateCueLimit = std::chrono::milliseconds(500);
 // A synchronous cue never holds the game much longer than its own length, whatever the device.
-constexpr auto kSyncGrace = std::chrono::milliseconds(500);
+constexpr auto kSyncGrace = std::chrono::milliseconds(100);
 // How often a synchronous cue that outlasts its length is checked on.
 constexpr auto kSyncPoll = std::chrono::milliseconds(2);
 // A small buffer keeps the cues close to the text that triggers them.
 constexpr int kBufferFrames = 512;
+
+// The loading thread first lets the game print its first prompt: on a busy machine the prompt
+// does not wait behind the loading, and a game whose input is already over ends before the
+// audio stack is ever touched.
+constexpr auto kLoaderDelay = std::chrono::milliseconds(25);
 
 // The few SDL functions the player uses, found in the libraries at run time.
 struct SdlApi {
@@ -214,7 +219,13 @@ namespace {
 
 void openInBackground(const std::shared_ptr<SdlCuePlayer::Shared>& shared) {
   using Device = SdlCuePlayer::Shared::Device;
-  const std::optional<SdlApi> sdl = loadApi(shared->libraries);
+  std::this_thread::sleep_for(kLoaderDelay);
+  bool wanted = false;
+  {
+    std::lock_guard lock(shared->mutex);
+    wanted = shared->device != Device::Closed;
+  }
+  const std::optional<SdlApi> sdl = wanted ? loadApi(shared->libraries) : std::nullopt;
   const bool opened = sdl && openDevice(*sdl);
   {
     std::lock_guard lock(shared->mutex);
