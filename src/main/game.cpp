@@ -111,7 +111,7 @@ Game setUp(Rng& rng) {
 
 int play() {
   try {
-    playCue("data/1.wav");
+    playCue(Cue::Opening);
     std::unique_ptr<Rng> rng = openRng(Routine::Main);
     Game game = setUp(*rng);
     runTurnLoop(game, *rng);

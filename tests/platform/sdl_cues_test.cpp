@@ -296,8 +296,8 @@ TEST(SdlCuePlayerInGame, StartUpCueAndFightCuesPlayThroughTheLoadedLibrary) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   CueFolder folder;
   fs::create_directory(folder.path() / "data");
-  writeTone(folder.path() / "data/1.wav", 0.6);   // the opening cue
-  writeTone(folder.path() / "data/13.wav", 0.3);  // a blow in a fight
+  writeTone(folder.path() / cuePath(Cue::Opening), 0.6);
+  writeTone(folder.path() / cuePath(Cue::Blow), 0.3);
   testing::Harness h;
   SdlCuePlayer player({folder.path()});
   TimedCues timed(player);
@@ -306,7 +306,7 @@ TEST(SdlCuePlayerInGame, StartUpCueAndFightCuesPlayThroughTheLoadedLibrary) {
   // The game asks for its opening cue while the libraries are still loading, and goes on.
   EXPECT_EQ(play(), 0);
   ASSERT_FALSE(timed.heard.empty());
-  EXPECT_EQ(timed.heard[0].path, "data/1.wav");
+  EXPECT_EQ(timed.heard[0].path, cuePath(Cue::Opening));
   EXPECT_LT(timed.heard[0].seconds, kAtOnce);
   ASSERT_TRUE(player.waitUntilOpen(5000ms));
   EXPECT_TRUE(player.sounding()) << "the opening cue was not played once the device opened";
@@ -323,7 +323,7 @@ TEST(SdlCuePlayerInGame, StartUpCueAndFightCuesPlayThroughTheLoadedLibrary) {
   EXPECT_THROW(doCombat(tess, levels, 2), InputClosed);
   int blows = 0;
   for (const TimedCues::Heard& cue : timed.heard) {
-    if (cue.path != "data/13.wav") continue;
+    if (cue.path != cuePath(Cue::Blow)) continue;
     ++blows;
     EXPECT_EQ(cue.mode, CueMode::Sync);
     EXPECT_GE(cue.seconds, 0.3 - kEarly);
