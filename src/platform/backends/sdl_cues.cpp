@@ -26,12 +26,15 @@ using SteadyClock = std::chrono::steady_clock;
 
 // An asynchronous cue asked for while the device was opening still plays if it is this fresh.
 constexpr auto kLateCueLimit = std::chrono::milliseconds(500);
-// A synchronous cue never holds the game much longer than its own length, whatever the device.
-constexpr auto kSyncGrace = std::chrono::milliseconds(100);
+// A small buffer keeps the cues close to the text that triggers them.
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 512;
+// A synchronous cue holds the game for its own length, and for two buffers more at most while
+// the device catches up: a device further behind (a starved one, or the dummy driver on a busy
+// machine) has the cue's tail cut off by the next cue rather than slowing every round of a fight.
+constexpr auto kSyncGrace = std::chrono::microseconds(2LL * kBufferFrames * 1'000'000 / kRate);
 // How often a synchronous cue that outlasts its length is checked on.
 constexpr auto kSyncPoll = std::chrono::milliseconds(2);
-// A small buffer keeps the cues close to the text that triggers them.
-constexpr int kBufferFrames = 512;
 
 // The loading thread first lets the game print its first prompt: on a busy machine the prompt
 // does not wait behind the loading, and a game whose input is already over ends before the
@@ -124,7 +127,7 @@ bool openDevice(const SdlApi& sdl) {
   // Ctrl-C keeps ending the game instead of becoming an SDL event nobody reads.
   sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (sdl.initSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (sdl.openAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+  if (sdl.openAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     sdl.quitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
