@@ -29,10 +29,9 @@ constexpr auto kLateCueLimit = std::chrono::milliseconds(500);
 // A small buffer keeps the cues close to the text that triggers them.
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 512;
-// A synchronous cue holds the game for its own length, and for two buffers more at most while
-// the device catches up: a device further behind (a starved one, or the dummy driver on a busy
-// machine) has the cue's tail cut off by the next cue rather than slowing every round of a fight.
-constexpr auto kSyncGrace = std::chrono::microseconds(2LL * kBufferFrames * 1'000'000 / kRate);
+// A synchronous cue holds the game for its own length, and then until the device has played it
+// (a starved device, or the dummy driver on a busy machine, falls behind), but never much longer.
+constexpr auto kSyncGrace = std::chrono::milliseconds(500);
 // How often a synchronous cue that outlasts its length is checked on.
 constexpr auto kSyncPoll = std::chrono::milliseconds(2);
 
