@@ -44,6 +44,22 @@ TEST(SoundEndToEnd, InputThatEndsWhileTheLibraryLoadsEndsTheGameAtOnce) {
   }
 }
 
+TEST(SoundEndToEnd, OnlyAMuteGameLoadsNoAudioLibrary) {
+  for (bool mute : {false, true}) {
+    ExeOptions options;
+    // The loader reports every library it opens on standard error.
+    options.environment = {"SDL_AUDIODRIVER=dummy", "LD_DEBUG=files"};
+    if (mute) options.args = {"--mute"};
+    // Time enough for the libraries to load, were they wanted.
+    options.inputDelay = 0.3;
+    ExeRun game = runExe("Bob\n", 5.0, options);
+    SCOPED_TRACE(mute ? "--mute" : "with sound");
+    EXPECT_EQ(game.status, 0);
+    EXPECT_EQ(game.errors.find("file=libSDL2_mixer") != std::string::npos, !mute);
+    EXPECT_EQ(game.errors.find("file=libSDL2-") != std::string::npos, !mute);
+  }
+}
+
 // The SDL libraries the loader could find, by their real files.
 std::set<fs::path> sdlLibraryFiles() {
   std::set<fs::path> files;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -18,17 +17,23 @@
 
 namespace gloam::testing {
 
+ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir,
+              const std::vector<std::string>& args) {
+  ExeOptions options;
+  options.workdir = workdir;
+  options.args = args;
+  return runExe(input, timeoutSeconds, options);
+}
+
 ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions& options) {
   ExeRun run;
-  char errorsPath[] = "/tmp/gloam-stderr-XXXXXX";
-  int errors = mkstemp(errorsPath);
-  if (errors < 0) return run;
-  unlink(errorsPath);
   int toChild[2];
   int fromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return run;
+  int errFromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errFromChild) != 0) return run;
   std::vector<std::string> command = options.launcher;
   command.emplace_back(GLOAM_EXE);
+  command.insert(command.end(), options.args.begin(), options.args.end());
   std::vector<char*> argv;
   for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -50,15 +55,17 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
   if (pid == 0) {
     dup2(toChild[0], 0);
     dup2(fromChild[1], 1);
-    dup2(errors, 2);
+    dup2(errFromChild[1], 2);
     close(toChild[1]);
     close(fromChild[0]);
+    close(errFromChild[0]);
     if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) _exit(126);
     execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(toChild[0]);
   close(fromChild[1]);
+  close(errFromChild[1]);
   signal(SIGPIPE, SIG_IGN);
   fcntl(toChild[1], F_SETFL, O_NONBLOCK);
 
@@ -68,8 +75,11 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
     close(writeFd);
     writeFd = -1;
   }
+  // Both output pipes are read until each is closed; a closed one is left out of the poll.
+  int readFds[2] = {fromChild[0], errFromChild[0]};
+  std::string* sinks[2] = {&run.output, &run.errors};
   char buffer[4096];
-  for (;;) {
+  while (readFds[0] >= 0 || readFds[1] >= 0) {
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (elapsed > timeoutSeconds) {
@@ -77,10 +87,11 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
       kill(pid, SIGKILL);
       break;
     }
-    pollfd fds[2] = {{fromChild[0], POLLIN, 0}, {writeFd, POLLOUT, 0}};
-    int count = writeFd >= 0 && elapsed >= options.inputDelay ? 2 : 1;
-    if (poll(fds, static_cast<nfds_t>(count), 50) < 0) continue;
-    if (count == 2 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+    const bool writing = writeFd >= 0 && elapsed >= options.inputDelay;
+    pollfd fds[3] = {
+        {readFds[0], POLLIN, 0}, {readFds[1], POLLIN, 0}, {writing ? writeFd : -1, POLLOUT, 0}};
+    if (poll(fds, 3, 50) < 0) continue;
+    if (writing && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       ssize_t n = write(writeFd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if (n < 0 || written == input.size()) {
@@ -88,25 +99,25 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
         writeFd = -1;
       }
     }
-    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-      ssize_t n = read(fromChild[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      run.output.append(buffer, static_cast<std::size_t>(n));
+    for (int k = 0; k < 2; ++k) {
+      if (readFds[k] < 0 || (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      ssize_t n = read(readFds[k], buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[k]->append(buffer, static_cast<std::size_t>(n));
+      } else {
+        close(readFds[k]);
+        readFds[k] = -1;
+      }
     }
   }
   if (writeFd >= 0) close(writeFd);
-  close(fromChild[0]);
+  for (int fd : readFds) {
+    if (fd >= 0) close(fd);
+  }
   int status = 0;
   waitpid(pid, &status, 0);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!run.timedOut && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  for (off_t at = 0;;) {
-    ssize_t n = pread(errors, buffer, sizeof buffer, at);
-    if (n <= 0) break;
-    run.errors.append(buffer, static_cast<std::size_t>(n));
-    at += n;
-  }
-  close(errors);
   return run;
 }
 

@@ -9,7 +9,7 @@ namespace gloam::testing {
 
 struct ExeRun {
   std::string output;
-  std::string errors;    // what it wrote to standard error
+  std::string errors;    // standard error
   int status = -1;       // exit status, or -1 when killed or timed out
   double seconds = 0.0;  // wall time until the process ended
   bool timedOut = false;
@@ -17,14 +17,18 @@ struct ExeRun {
 
 struct ExeOptions {
   std::string workdir;                   // the build folder when empty
+  std::vector<std::string> args;         // the game's own arguments
   std::vector<std::string> environment;  // NAME=value settings added to the test's own
   std::vector<std::string> launcher;     // a command that runs the game, given its path last
   double inputDelay = 0.0;               // seconds the game waits at its first prompt
 };
 
 // Starts the executable, writes `input` to its standard input, closes it, and collects standard
-// output until it exits or the time runs out, and standard error once it has ended.
+// output and error until it exits or the time runs out.
+ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions& options);
+
+// The same with `args` in `workdir` (the build folder by default).
 ExeRun runExe(const std::string& input, double timeoutSeconds = 10.0,
-              const ExeOptions& options = {});
+              const std::string& workdir = "", const std::vector<std::string>& args = {});
 
 }  // namespace gloam::testing
