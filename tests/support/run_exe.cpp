@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <string_view>
 
 #ifndef GLOAM_EXE
 #error "GLOAM_EXE must name the game executable"
@@ -17,14 +19,37 @@ namespace gloam::testing {
 
 ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir,
               const std::vector<std::string>& args) {
+  ExeOptions options;
+  options.workdir = workdir;
+  options.args = args;
+  return runExe(input, timeoutSeconds, options);
+}
+
+ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions& options) {
   ExeRun run;
   int toChild[2];
   int fromChild[2];
   int errFromChild[2];
   if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errFromChild) != 0) return run;
-  std::vector<char*> argv{const_cast<char*>(GLOAM_EXE)};
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  std::vector<std::string> command = options.launcher;
+  command.emplace_back(GLOAM_EXE);
+  command.insert(command.end(), options.args.begin(), options.args.end());
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
+  // The test's own environment with the options' settings in place of any of the same name.
+  std::vector<std::string> settings = options.environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view setting(*entry);
+    const std::string_view name = setting.substr(0, setting.find('=') + 1);
+    if (std::none_of(options.environment.begin(), options.environment.end(),
+                     [&](const std::string& s) { return s.starts_with(name); })) {
+      settings.emplace_back(setting);
+    }
+  }
+  std::vector<char*> envp;
+  for (std::string& setting : settings) envp.push_back(setting.data());
+  envp.push_back(nullptr);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
@@ -34,8 +59,8 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
     close(toChild[1]);
     close(fromChild[0]);
     close(errFromChild[0]);
-    if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
-    execv(GLOAM_EXE, argv.data());
+    if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) _exit(126);
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(toChild[0]);
@@ -62,9 +87,11 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
       kill(pid, SIGKILL);
       break;
     }
-    pollfd fds[3] = {{readFds[0], POLLIN, 0}, {readFds[1], POLLIN, 0}, {writeFd, POLLOUT, 0}};
+    const bool writing = writeFd >= 0 && elapsed >= options.inputDelay;
+    pollfd fds[3] = {
+        {readFds[0], POLLIN, 0}, {readFds[1], POLLIN, 0}, {writing ? writeFd : -1, POLLOUT, 0}};
     if (poll(fds, 3, 50) < 0) continue;
-    if (writeFd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+    if (writing && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       ssize_t n = write(writeFd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if (n < 0 || written == input.size()) {
