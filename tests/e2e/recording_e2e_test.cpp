@@ -135,8 +135,10 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
   const std::string input = typed(answers);
 
   // Typed a line at a time, the game lasts long enough for a kill to land anywhere in it.
-  const testing::Typing pace{.secondsPerLine = 0.0002, .killAfterSeconds = -1};
-  const ExeRun paced = runExe(input, withFile(folder.file("paced.rec")), pace);
+  testing::ExeOptions pace;
+  pace.args = withFile(folder.file("paced.rec"));
+  pace.secondsPerLine = 0.0002;
+  const ExeRun paced = runExe(input, 10.0, pace);
   ASSERT_EQ(paced.output, whole.output);
   // The kills land while the answers are being typed.
   const double typing = pace.secondsPerLine * static_cast<double>(answers.size());
@@ -148,9 +150,10 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
   for (int trial = 0; trial < trials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     const std::string path = folder.file("trial" + std::to_string(trial) + ".rec");
-    testing::Typing killing = pace;
+    testing::ExeOptions killing = pace;
+    killing.args = withFile(path);
     killing.killAfterSeconds = typing * static_cast<double>(pick() % 1000) / 1000.0;
-    const ExeRun killed = runExe(input, withFile(path), killing);
+    const ExeRun killed = runExe(input, 10.0, killing);
     ASSERT_TRUE(whole.output.starts_with(killed.output)) << killed.output;
     if (!std::filesystem::exists(path)) {
       // Killed before the recording was made: nothing was played.

@@ -11,10 +11,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "combat/combat.hpp"
+#include "main/game.hpp"
+#include "platform/console.hpp"
+#include "support/doubles.hpp"
 
 namespace gloam {
 namespace {
@@ -89,6 +95,39 @@ class CueFolder {
 
  private:
   fs::path path_;
+};
+
+// Points standard error at a file for as long as it lives.
+class CapturedStderr {
+ public:
+  explicit CapturedStderr(fs::path file) : file_(std::move(file)) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int fd = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd >= 0) {
+      dup2(fd, STDERR_FILENO);
+      close(fd);
+    }
+  }
+  ~CapturedStderr() { restore(); }
+  CapturedStderr(const CapturedStderr&) = delete;
+  CapturedStderr& operator=(const CapturedStderr&) = delete;
+
+  // Puts standard error back and returns what was written to it.
+  std::string restore() {
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+      saved_ = -1;
+    }
+    std::ifstream in(file_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  fs::path file_;
+  int saved_ = -1;
 };
 
 class SdlCuePlayerTest : public ::testing::Test {
@@ -192,23 +231,105 @@ TEST(SdlCuePlayerStartTest, KeepsAudioLibraryNoiseOffTheConsole) {
   // Without a sound card ALSA reports its failure on standard error; with one it stays quiet.
   setenv("SDL_AUDIODRIVER", "alsa", 1);
   CueFolder folder;
-  fs::path noise = folder.path() / "stderr.txt";
-  std::fflush(stderr);
-  int saved = dup(STDERR_FILENO);
-  ASSERT_GE(saved, 0);
-  int file = open(noise.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  ASSERT_GE(file, 0);
-  dup2(file, STDERR_FILENO);
-  close(file);
+  CapturedStderr noise(folder.path() / "stderr.txt");
   {
     SdlCuePlayer player({folder.path()});
     player.waitUntilOpen(5000ms);
     player.play("short.wav", CueMode::Sync);
   }
-  std::fflush(stderr);
-  dup2(saved, STDERR_FILENO);
-  close(saved);
-  EXPECT_EQ(fs::file_size(noise), 0u);
+  EXPECT_EQ(noise.restore(), "");
+}
+
+TEST(SdlCuePlayerStartTest, WithoutTheLibrariesEverythingIsSilentAndAtOnce) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const SdlLibraries usual = sdlLibraries();
+  struct Case {
+    const char* what;
+    SdlLibraries libraries;
+  };
+  const Case cases[] = {
+      {"no SDL2", {{"libgloam-no-such-sdl.so.0"}, usual.mixer}},
+      {"no SDL2_mixer", {usual.sdl, {"libgloam-no-such-mixer.so.0"}}},
+      // A library that loads but holds none of the mixer's functions.
+      {"functions missing", {usual.sdl, {"libm.so.6"}}},
+  };
+  for (const Case& c : cases) {
+    CueFolder folder;
+    CapturedStderr noise(folder.path() / "stderr.txt");
+    {
+      SdlCuePlayer player({folder.path()}, c.libraries);
+      EXPECT_LT(secondsTaken([&] { player.play("long.wav", CueMode::Async); }), kAtOnce) << c.what;
+      EXPECT_FALSE(player.waitUntilOpen(5000ms)) << c.what;
+      for (CueMode mode : {CueMode::Async, CueMode::Sync}) {
+        EXPECT_LT(secondsTaken([&] { player.play("long.wav", mode); }), kAtOnce)
+            << c.what << " " << modeName(mode);
+      }
+      EXPECT_LT(secondsTaken([&] { player.stop(); }), kAtOnce) << c.what;
+      EXPECT_FALSE(player.sounding()) << c.what;
+    }
+    EXPECT_EQ(noise.restore(), "") << c.what;
+  }
+}
+
+// Passes the game's cues on to a real player, timing each one.
+class TimedCues final : public CuePlayer {
+ public:
+  struct Heard {
+    std::string path;
+    CueMode mode;
+    double seconds;
+  };
+
+  explicit TimedCues(CuePlayer& player) : player_(player) {}
+  void play(std::string_view path, CueMode mode) override {
+    heard.push_back({std::string(path), mode, secondsTaken([&] { player_.play(path, mode); })});
+  }
+  void stop() override { player_.stop(); }
+
+  std::vector<Heard> heard;
+
+ private:
+  CuePlayer& player_;
+};
+
+TEST(SdlCuePlayerInGame, StartUpCueAndFightCuesPlayThroughTheLoadedLibrary) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  CueFolder folder;
+  fs::create_directory(folder.path() / "data");
+  writeTone(folder.path() / cuePath(Cue::Opening), 0.6);
+  writeTone(folder.path() / cuePath(Cue::Blow), 0.3);
+  testing::Harness h;
+  SdlCuePlayer player({folder.path()});
+  TimedCues timed(player);
+  Use<CuePlayer> useTimed(timed);
+
+  // The game asks for its opening cue while the libraries are still loading, and goes on.
+  EXPECT_EQ(play(), 0);
+  ASSERT_FALSE(timed.heard.empty());
+  EXPECT_EQ(timed.heard[0].path, cuePath(Cue::Opening));
+  EXPECT_LT(timed.heard[0].seconds, kAtOnce);
+  ASSERT_TRUE(player.waitUntilOpen(5000ms));
+  EXPECT_TRUE(player.sounding()) << "the opening cue was not played once the device opened";
+
+  // Bare fists against a foe of the player's own rating: each blow, given and taken, holds the
+  // fight for its cue.
+  timed.heard.clear();
+  Player tess{"Tess", 100, 90, 90, 90, 100, 25, 15};
+  std::vector<Level> levels(3);
+  levels[2].enemies.push_back({"Ghoul", 1000, 15, 25});
+  h.in.str("1\n");
+  h.in.clear();
+  h.random.script(Routine::Combat, {0, 0});
+  EXPECT_THROW(doCombat(tess, levels, 2), InputClosed);
+  int blows = 0;
+  for (const TimedCues::Heard& cue : timed.heard) {
+    if (cue.path != cuePath(Cue::Blow)) continue;
+    ++blows;
+    EXPECT_EQ(cue.mode, CueMode::Sync);
+    EXPECT_GE(cue.seconds, 0.3 - kEarly);
+    EXPECT_LE(cue.seconds, 0.3 + kLate);
+  }
+  EXPECT_EQ(blows, 2);
 }
 
 }  // namespace

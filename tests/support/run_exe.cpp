@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <string_view>
 
 #ifndef GLOAM_EXE
 #error "GLOAM_EXE must name the game executable"
@@ -15,19 +17,39 @@
 
 namespace gloam::testing {
 
-namespace {
+ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir,
+              const std::vector<std::string>& args) {
+  ExeOptions options;
+  options.workdir = workdir;
+  options.args = args;
+  return runExe(input, timeoutSeconds, options);
+}
 
-// Everything but the pace and the kill is as runExe says; a negative kill time never kills.
-ExeRun runTyped(const std::string& input, double timeoutSeconds, const std::string& workdir,
-                const std::vector<std::string>& args, Typing typing) {
+ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions& options) {
   ExeRun run;
   int toChild[2];
   int fromChild[2];
   int errFromChild[2];
   if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errFromChild) != 0) return run;
-  std::vector<char*> argv{const_cast<char*>(GLOAM_EXE)};
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  std::vector<std::string> command = options.launcher;
+  command.emplace_back(GLOAM_EXE);
+  command.insert(command.end(), options.args.begin(), options.args.end());
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
+  // The test's own environment with the options' settings in place of any of the same name.
+  std::vector<std::string> settings = options.environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view setting(*entry);
+    const std::string_view name = setting.substr(0, setting.find('=') + 1);
+    if (std::none_of(options.environment.begin(), options.environment.end(),
+                     [&](const std::string& s) { return s.starts_with(name); })) {
+      settings.emplace_back(setting);
+    }
+  }
+  std::vector<char*> envp;
+  for (std::string& setting : settings) envp.push_back(setting.data());
+  envp.push_back(nullptr);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
@@ -37,8 +59,8 @@ ExeRun runTyped(const std::string& input, double timeoutSeconds, const std::stri
     close(toChild[1]);
     close(fromChild[0]);
     close(errFromChild[0]);
-    if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
-    execv(GLOAM_EXE, argv.data());
+    if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) _exit(126);
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(toChild[0]);
@@ -71,24 +93,22 @@ ExeRun runTyped(const std::string& input, double timeoutSeconds, const std::stri
     // The game's own time starts with its first output; starting up is not part of it.
     if (firstOutputAt < 0 && !run.output.empty()) firstOutputAt = elapsed;
     const double played = firstOutputAt < 0 ? -1.0 : elapsed - firstOutputAt;
-    if (typing.killAfterSeconds >= 0 && played >= typing.killAfterSeconds) {
+    if (options.killAfterSeconds >= 0 && played >= options.killAfterSeconds) {
       kill(pid, SIGKILL);
       break;
     }
-    // How far the input may be typed by now.
-    if (typing.secondsPerLine <= 0) typed = input.size();
-    while (typed < input.size() && static_cast<double>(lines) * typing.secondsPerLine <= played) {
+    if (options.secondsPerLine <= 0) typed = input.size();
+    while (typed < input.size() && static_cast<double>(lines) * options.secondsPerLine <= played) {
       const std::size_t end = input.find('\n', typed);
       typed = end == std::string::npos ? input.size() : end + 1;
       ++lines;
     }
-    const bool typingNow = writeFd >= 0 && typed > written;
+    const bool writing = writeFd >= 0 && elapsed >= options.inputDelay && typed > written;
     pollfd fds[3] = {
-        {readFds[0], POLLIN, 0}, {readFds[1], POLLIN, 0}, {typingNow ? writeFd : -1, POLLOUT, 0}};
-    if (poll(fds, 3, typing.secondsPerLine > 0 || typing.killAfterSeconds >= 0 ? 1 : 50) < 0) {
-      continue;
-    }
-    if (typingNow && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+        {readFds[0], POLLIN, 0}, {readFds[1], POLLIN, 0}, {writing ? writeFd : -1, POLLOUT, 0}};
+    const bool timed = options.secondsPerLine > 0 || options.killAfterSeconds >= 0;
+    if (poll(fds, 3, timed ? 1 : 50) < 0) continue;
+    if (writing && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       ssize_t n = write(writeFd, input.data() + written, typed - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if (n < 0 || written == input.size()) {
@@ -122,18 +142,6 @@ ExeRun runTyped(const std::string& input, double timeoutSeconds, const std::stri
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!run.timedOut && WIFEXITED(status)) run.status = WEXITSTATUS(status);
   return run;
-}
-
-}  // namespace
-
-ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir,
-              const std::vector<std::string>& args) {
-  return runTyped(input, timeoutSeconds, workdir, args,
-                  {.secondsPerLine = 0, .killAfterSeconds = -1});
-}
-
-ExeRun runExe(const std::string& input, const std::vector<std::string>& args, Typing typing) {
-  return runTyped(input, 10.0, "", args, typing);
 }
 
 }  // namespace gloam::testing

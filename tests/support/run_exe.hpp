@@ -15,18 +15,25 @@ struct ExeRun {
   bool timedOut = false;
 };
 
-// Starts the executable with `args` in `workdir` (the build folder by default), writes `input` to
-// its standard input, closes it, and collects standard output and error until it exits or the
-// time runs out.
+struct ExeOptions {
+  std::string workdir;                   // the build folder when empty
+  std::vector<std::string> args;         // the game's own arguments
+  std::vector<std::string> environment;  // NAME=value settings added to the test's own
+  std::vector<std::string> launcher;     // a command that runs the game, given its path last
+  double inputDelay = 0.0;               // seconds the game waits at its first prompt
+  // For killing a game part-way, both counted from the game's first output: the input is typed
+  // a line every `secondsPerLine` (all at once when 0), and the game is killed with SIGKILL once
+  // `killAfterSeconds` have passed (never when negative).
+  double secondsPerLine = 0.0;
+  double killAfterSeconds = -1.0;
+};
+
+// Starts the executable, writes `input` to its standard input, closes it, and collects standard
+// output and error until it exits or the time runs out.
+ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions& options);
+
+// The same with `args` in `workdir` (the build folder by default).
 ExeRun runExe(const std::string& input, double timeoutSeconds = 10.0,
               const std::string& workdir = "", const std::vector<std::string>& args = {});
-
-// For killing a game part-way: counted from the game's first output, the input is typed a line
-// every `secondsPerLine`, and the game is killed with SIGKILL once `killAfterSeconds` have passed.
-struct Typing {
-  double secondsPerLine = 0.0;
-  double killAfterSeconds = 0.0;
-};
-ExeRun runExe(const std::string& input, const std::vector<std::string>& args, Typing typing);
 
 }  // namespace gloam::testing

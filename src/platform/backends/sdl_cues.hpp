@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,13 +12,24 @@
 
 namespace gloam {
 
+// The names SDL2 and SDL2_mixer are loaded by, each list tried in order until one loads.
+struct SdlLibraries {
+  std::vector<std::string> sdl;
+  std::vector<std::string> mixer;
+};
+
+// Where this system keeps them.
+SdlLibraries sdlLibraries();
+
 // Plays cues through SDL2_mixer on one voice, so a new cue cuts off the one still sounding.
-// The device opens on a background thread: start-up never waits for it, a cue asked for before
-// it is open is skipped (the latest asynchronous one is played late if the wait was short), and
-// with no device at all every call returns at once.
+// The game links no audio library: a background thread loads SDL2 and SDL2_mixer and opens the
+// device, so start-up never waits for either. A cue asked for before the device is open is
+// skipped (the latest asynchronous one is played late if the wait was short), and where the
+// libraries or the device are missing every call returns at once, silently.
 class SdlCuePlayer final : public CuePlayer {
  public:
-  explicit SdlCuePlayer(std::vector<std::filesystem::path> roots = cueRoots());
+  explicit SdlCuePlayer(std::vector<std::filesystem::path> roots = cueRoots(),
+                        SdlLibraries libraries = sdlLibraries());
   ~SdlCuePlayer() override;
   SdlCuePlayer(const SdlCuePlayer&) = delete;
   SdlCuePlayer& operator=(const SdlCuePlayer&) = delete;
@@ -25,7 +37,8 @@ class SdlCuePlayer final : public CuePlayer {
   void play(std::string_view path, CueMode mode) override;
   void stop() override;
 
-  // Waits at most `limit` for the device to open or fail; true when it is open.
+  // Waits at most `limit` for the libraries to load and the device to open, or for either to
+  // fail; true when the device is open.
   bool waitUntilOpen(std::chrono::milliseconds limit);
   // Whether a cue is sounding now.
   bool sounding();
