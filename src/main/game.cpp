@@ -1,5 +1,6 @@
 #include "main/game.hpp"
 
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -128,6 +129,13 @@ int play(const Options& options) {
   SilentCuePlayer silent;
   std::optional<Use<CuePlayer>> muted;
   if (options.mute) muted.emplace(silent);
+  if (options.recording) {
+    auto seededGame = [](std::uint64_t seed) {
+      Seeding seeded(seed);
+      return play();
+    };
+    return playRecording(*options.recording, options.seed, GLOAM_VERSION, seededGame, std::cerr);
+  }
   std::optional<Seeding> seeded;
   if (options.seed) seeded.emplace(*options.seed);
   return play();

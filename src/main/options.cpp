@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "main/recording.hpp"
+
 #ifndef GLOAM_VERSION
 #error "GLOAM_VERSION must hold the version from CMakeLists.txt"
 #endif
@@ -16,25 +18,20 @@ struct Reading : Options {
   bool version = false;
 };
 
-// Whole decimal digits only, 0 to 2^64 - 1; anything else is no seed.
-std::optional<std::uint64_t> readSeed(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
-}
-
 // Each rule stores its option and returns what is wrong with the value, or an empty text.
 using Store = std::string (*)(Reading&, std::string_view value);
 
 std::string storeSeed(Reading& r, std::string_view value) {
-  r.seed = readSeed(value);
+  r.seed = parseSeed(value);
   return r.seed ? "" : "needs a whole number from 0 to 18446744073709551615";
+}
+
+template <RecordingMode mode>
+std::string storeRecording(Reading& r, std::string_view value) {
+  if (value.empty()) return "needs a file name";
+  // A second recording option is refused once the whole line is read.
+  if (!r.recording) r.recording = RecordingRequest{mode, std::string(value)};
+  return "";
 }
 
 template <auto flag>
@@ -53,6 +50,9 @@ struct Rule {
 const Rule kRules[] = {
     {"--seed", true, storeSeed},
     {"--mute", false, raise<&Reading::mute>},
+    {"--record", true, storeRecording<RecordingMode::Record>},
+    {"--resume", true, storeRecording<RecordingMode::Resume>},
+    {"--replay", true, storeRecording<RecordingMode::Replay>},
     {"--help", false, raise<&Reading::help>},
     {"--version", false, raise<&Reading::version>},
 };
@@ -100,6 +100,18 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       return refuse("option " + shown(rule->name) + " " + problem + ", not " + shown(value));
     }
   }
+  std::vector<std::string_view> recordings;
+  for (std::string_view name : {"--record", "--resume", "--replay"}) {
+    if (given.contains(name)) recordings.push_back(name);
+  }
+  if (recordings.size() > 1) {
+    return refuse("options " + shown(recordings[0]) + " and " + shown(recordings[1]) +
+                  " cannot go together");
+  }
+  if (reading.seed && reading.recording && reading.recording->mode != RecordingMode::Record) {
+    return refuse("option '--seed' cannot go with " + shown(recordings[0]) +
+                  ": the recording holds its seed");
+  }
   if (reading.help) return Request::Help;
   if (reading.version) return Request::Version;
   return Options(reading);
@@ -107,7 +119,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
 
 std::string requestText(Request request) {
   if (request == Request::Version) return "gloam (Gloamer's Labyrinth) " GLOAM_VERSION "\n";
-  return "Usage: gloam [--seed N] [--mute]\n"
+  return "Usage: gloam [--seed N] [--mute] [--record FILE]\n"
+         "       gloam [--mute] --resume FILE | --replay FILE\n"
          "       gloam --help | --version\n"
          "\n"
          "Gloamer's Labyrinth: a turn-based horror-comedy text adventure for the console. Find\n"
@@ -119,13 +132,17 @@ std::string requestText(Request request) {
          "  --seed N, --seed=N  play the world of seed N, a whole number from 0 to\n"
          "                      18446744073709551615\n"
          "  --mute              play no sound\n"
+         "  --record FILE       play a new game and keep every answer in FILE, a new file\n"
+         "  --resume FILE       go on with the game kept in FILE, from where it stopped\n"
+         "  --replay FILE       show the game kept in FILE as it was played, then exit\n"
          "  --help              print this text and exit\n"
          "  --version           print the name and version and exit\n"
          "\n"
          "Without --seed every game is new. With it, the same seed and the same answers give\n"
          "the same game on every platform, so a game can be replayed or shared:\n"
          "  gloam --seed 42               play seed 42\n"
-         "  gloam --seed 42 < answers     replay the answers kept in a file\n";
+         "  gloam --seed 42 < answers     replay the answers kept in a file\n"
+         "  gloam --record my.rec         stop whenever you like, then: gloam --resume my.rec\n";
 }
 
 }  // namespace gloam

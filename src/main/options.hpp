@@ -7,12 +7,15 @@
 #include <string_view>
 #include <variant>
 
+#include "main/recorded_game.hpp"
+
 namespace gloam {
 
 // How one game is played, as the command line chose it. The defaults are a plain game.
 struct Options {
-  std::optional<std::uint64_t> seed;  // every draw and clock pick comes from it
-  bool mute = false;                  // no cue is looked for or played
+  std::optional<std::uint64_t> seed = std::nullopt;  // every draw and clock pick comes from it
+  bool mute = false;                                 // no cue is looked for or played
+  std::optional<RecordingRequest> recording = std::nullopt;  // a game kept in or taken from a file
   bool operator==(const Options&) const = default;
 };
 

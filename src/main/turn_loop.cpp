@@ -125,6 +125,7 @@ void runTurnLoop(Game& game, Rng& rng) {
   while (!game.player.dead && !tryGoForward(game.levels, game.levelCount)) {
     arrive(game);
     do {
+      newScreen();
       game.player.displayStatus();
       runCommand(game, gamePrompt(game.visitLevel), rng);
     } while (!game.player.dead && game.currentLevel == game.visitLevel);

@@ -37,23 +37,22 @@ int firstNonSpace(std::istream& in) {
   return c;
 }
 
-}  // namespace
-
-Reply readReply() {
+// One token whose first character is `c`; `next` gives the characters after it, kEof at the
+// end. The white space that ends the token is consumed with it.
+template <class Next>
+Reply parseToken(int c, Next next) {
   // Only the significant digits are kept: more than 10 cannot make a 32-bit number, and
   // leading zeros change nothing.
   constexpr std::size_t kMostDigits = 11;
-  std::istream& in = input();
-  int c = firstNonSpace(in);
   bool negative = false;
   if (c == '-' || c == '+') {
     negative = c == '-';
-    c = in.get();
+    c = next();
   }
   std::string digits;
   bool sawDigit = false;
   bool numeric = true;
-  for (; c != kEof && !isSpace(c); c = in.get()) {
+  for (; c != kEof && !isSpace(c); c = next()) {
     if (std::isdigit(c) == 0) {
       numeric = false;
       continue;
@@ -73,38 +72,143 @@ Reply readReply() {
   return {Reply::Kind::Number, static_cast<int>(value)};
 }
 
-std::optional<int> readNumber() {
+Reply liveReply() {
+  std::istream& in = input();
+  return parseToken(firstNonSpace(in), [&in] { return in.get(); });
+}
+
+std::optional<int> liveNumber() {
   for (;;) {
-    Reply reply = readReply();
-    switch (reply.kind) {
-      case Reply::Kind::Word:
-        continue;  // not a number: dropped for good
-      case Reply::Kind::TooLarge:
-        return std::nullopt;
-      case Reply::Kind::Number:
-        return reply.value;
-    }
+    Reply reply = liveReply();
+    if (reply.kind == Reply::Kind::Number) return reply.value;
+    if (reply.kind == Reply::Kind::TooLarge) return std::nullopt;
+    // A word is not a number: dropped for good.
   }
+}
+
+int byteAt(std::string_view text, std::size_t i) {
+  return i < text.size() ? static_cast<unsigned char>(text[i]) : kEof;
+}
+
+// The first byte of a recorded answer that is not white space, if any.
+std::optional<std::size_t> firstNonSpace(std::string_view answer) {
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    if (!isSpace(byteAt(answer, i))) return i;
+  }
+  return std::nullopt;
+}
+
+// A recorded answer read as the input would be: nothing when it holds no token.
+std::optional<Reply> recordedReply(std::string_view answer) {
+  std::optional<std::size_t> at = firstNonSpace(answer);
+  if (!at) return std::nullopt;
+  std::size_t i = *at;
+  return parseToken(byteAt(answer, i), [&] { return byteAt(answer, ++i); });
+}
+
+std::string answerOf(Reply reply) {
+  switch (reply.kind) {
+    case Reply::Kind::Number:
+      return std::to_string(reply.value);
+    case Reply::Kind::TooLarge:
+      return std::string(kTooLarge);
+    case Reply::Kind::Word:
+      break;
+  }
+  return std::string(kWord);
+}
+
+std::string answerOf(std::optional<int> number) {
+  return number ? std::to_string(*number) : std::string(kTooLarge);
+}
+
+// Takes the next recorded answer that `interpret` accepts; once the recording has none left,
+// reads `live` from the input and records it before handing it to the game.
+template <class Interpret, class Live, class Encode>
+auto answered(Interpret interpret, Live live, Encode encode) {
+  AnswerLog& log = current<AnswerLog>();
+  while (std::optional<std::string> answer = log.replay()) {
+    if (auto value = interpret(*answer)) return *value;
+  }
+  auto value = live();
+  log.record(encode(value));
+  return value;
+}
+
+}  // namespace
+
+template <>
+AnswerLog& defaultOf<AnswerLog>() {
+  static NoAnswerLog none;
+  return none;
+}
+
+Reply readReply() {
+  return answered(recordedReply, liveReply, [](Reply r) { return answerOf(r); });
+}
+
+std::optional<int> readNumber() {
+  auto interpret = [](std::string_view answer) -> std::optional<std::optional<int>> {
+    std::optional<Reply> reply = recordedReply(answer);
+    if (!reply || reply->kind == Reply::Kind::Word) return std::nullopt;
+    if (reply->kind == Reply::Kind::TooLarge) return std::optional<int>();
+    return std::optional<int>(reply->value);
+  };
+  return answered(interpret, liveNumber, [](std::optional<int> n) { return answerOf(n); });
 }
 
 int readChoice(int low, int high) {
-  for (;;) {
-    std::optional<int> value = readNumber();
-    if (value && *value >= low && *value <= high) return *value;
-  }
+  auto inRange = [=](std::optional<int> value) { return value && *value >= low && *value <= high; };
+  auto interpret = [&](std::string_view answer) -> std::optional<int> {
+    std::optional<Reply> reply = recordedReply(answer);
+    if (!reply || reply->kind != Reply::Kind::Number || !inRange(reply->value)) return std::nullopt;
+    return reply->value;
+  };
+  auto live = [&] {
+    for (;;) {
+      std::optional<int> value = liveNumber();
+      if (inRange(value)) return *value;
+    }
+  };
+  return answered(interpret, live, [](int n) { return std::to_string(n); });
 }
 
 char readChar() {
-  return static_cast<char>(firstNonSpace(input()));
+  auto interpret = [](std::string_view answer) -> std::optional<char> {
+    std::optional<std::size_t> at = firstNonSpace(answer);
+    if (!at) return std::nullopt;
+    return answer[*at];
+  };
+  auto live = [] { return static_cast<char>(firstNonSpace(input())); };
+  return answered(interpret, live, [](char c) { return std::string(1, c); });
 }
 
 std::string readLine() {
-  std::istream& in = input();
-  if (in.peek() == kEof) throw InputClosed{};
-  std::string line;
-  std::getline(in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+  auto interpret = [](std::string_view answer) -> std::optional<std::string> {
+    return std::string(answer.substr(0, kLongestLine));
+  };
+  auto live = [] {
+    std::istream& in = input();
+    if (in.peek() == kEof) throw InputClosed{};
+    std::string line;
+    bool cut = false;
+    for (int c = in.get(); c != kEof && c != '\n'; c = in.get()) {
+      if (line.size() == kLongestLine) {
+        cut = true;
+        continue;
+      }
+      line.push_back(static_cast<char>(c));
+    }
+    if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  };
+  return answered(interpret, live, [](const std::string& line) { return line; });
+}
+
+void awaitPauseKey(const std::function<bool()>& wait) {
+  AnswerLog& log = current<AnswerLog>();
+  if (log.replay()) return;  // any recorded answer stands for the key
+  if (wait()) log.record("");
 }
 
 }  // namespace gloam

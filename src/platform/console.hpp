@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/seam.hpp"
 
@@ -47,7 +50,48 @@ int readChoice(int low, int high);
 // One character, leading white space skipped.
 char readChar();
 
-// One whole line without its line break (and without a trailing carriage return).
+// The longest line readLine hands back; the rest of a longer line is read and dropped.
+inline constexpr std::size_t kLongestLine = 64;
+
+// One whole line without its line break (and without a trailing carriage return), cut to
+// kLongestLine bytes.
 std::string readLine();
+
+// The closing pause's key passes through the reader too, so that a recording keeps it. `wait`
+// waits for the key and says whether one came; at the end of input nothing is recorded.
+void awaitPauseKey(const std::function<bool()>& wait);
+
+// Every answer the reader hands to the game passes through here: a recording can supply the
+// answers and keep them. An answer is the text of what the reader returned: a number in
+// decimal, kTooLarge, kWord, the character, the line, or an empty text for the pause's key.
+class AnswerLog {
+ public:
+  virtual ~AnswerLog() = default;
+  // The next recorded answer, or nothing when the answer is to be read from the input.
+  virtual std::optional<std::string> replay() = 0;
+  // An answer read from the input, before the game acts on it.
+  virtual void record(std::string_view answer) = 0;
+  // A new screen begins (a turn's status block): what a resumed game shows first.
+  virtual void newScreen() = 0;
+};
+
+// The default: every answer comes from the input and none is kept.
+class NoAnswerLog final : public AnswerLog {
+ public:
+  std::optional<std::string> replay() override { return std::nullopt; }
+  void record(std::string_view) override {}
+  void newScreen() override {}
+};
+
+template <>
+AnswerLog& defaultOf<AnswerLog>();
+
+inline void newScreen() {
+  current<AnswerLog>().newScreen();
+}
+
+// The answers for a number too large to read and for a word, as the token reader reads them.
+inline constexpr std::string_view kTooLarge = "99999999999";
+inline constexpr std::string_view kWord = "?";
 
 }  // namespace gloam

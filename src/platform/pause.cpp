@@ -4,6 +4,7 @@
 #include <iostream>
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "platform/console.hpp"
 
@@ -84,11 +85,13 @@ void readKeyPress(int fd) {
 void PromptPause::pause() {
   Console& console = current<Console>();
   console.out << kPausePrompt << std::flush;
-  if (keyboardAttached(console)) {
-    readKey();
-  } else {
-    console.in.get();
-  }
+  awaitPauseKey([&console] {
+    if (keyboardAttached(console)) {
+      readKey();
+      return true;
+    }
+    return console.in.get() != std::char_traits<char>::eof();
+  });
   console.out << "\n";
 }
 

@@ -62,17 +62,20 @@ void shuffle(Rng& rng, std::vector<std::string>& list) {
   }
 }
 
-std::unique_ptr<Rng> DeviceRandomSource::open(Routine) {
-  std::uint32_t seed = 0;
+std::uint64_t deviceSeed() {
   try {
     std::random_device device;
-    seed = static_cast<std::uint32_t>(device());
+    const std::uint64_t high = device();
+    return high << 32 | device();
   } catch (...) {
     // No usable device: the clock still makes every game different.
-    seed = static_cast<std::uint32_t>(
+    return static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
   }
-  return std::make_unique<Mt19937Rng>(seed);
+}
+
+std::unique_ptr<Rng> DeviceRandomSource::open(Routine) {
+  return std::make_unique<Mt19937Rng>(static_cast<std::uint32_t>(deviceSeed()));
 }
 
 std::unique_ptr<Rng> SeededRandomSource::open(Routine) {

@@ -47,6 +47,9 @@ class RandomSource {
   virtual std::unique_ptr<Rng> open(Routine routine) = 0;
 };
 
+// A number from the platform's random device (the clock when there is none).
+std::uint64_t deviceSeed();
+
 // Default: every generator is seeded from the platform's random device.
 class DeviceRandomSource final : public RandomSource {
  public:

@@ -18,7 +18,14 @@ std::string describe(const CommandLine& line) {
     return *r == Request::Help ? "help" : "version";
   }
   const auto& o = std::get<Options>(line);
-  return "options: seed " + (o.seed ? std::to_string(*o.seed) : "none") + (o.mute ? ", mute" : "");
+  std::string text =
+      "options: seed " + (o.seed ? std::to_string(*o.seed) : "none") + (o.mute ? ", mute" : "");
+  if (o.recording) {
+    const char* modes[] = {"record", "resume", "replay"};
+    text += ", " + std::string(modes[static_cast<int>(o.recording->mode)]) + " '" +
+            o.recording->path + "'";
+  }
+  return text;
 }
 
 OptionError refused(const std::string& problem) {
@@ -45,6 +52,27 @@ TEST(Options, ParseTable) {
       {{"--mute"}, Options{.seed = std::nullopt, .mute = true}},
       {{"--mute", "--seed", "5"}, Options{.seed = 5, .mute = true}},
       {{"--seed=5", "--mute"}, Options{.seed = 5, .mute = true}},
+      // Recordings: a file each, and a seed only for a new one.
+      {{"--record", "a.rec"},
+       Options{.recording = RecordingRequest{RecordingMode::Record, "a.rec"}}},
+      {{"--record=a.rec", "--seed", "5"},
+       Options{.seed = 5, .recording = RecordingRequest{RecordingMode::Record, "a.rec"}}},
+      {{"--resume", "--mute"},
+       Options{.recording = RecordingRequest{RecordingMode::Resume, "--mute"}}},
+      {{"--mute", "--resume", "b"},
+       Options{.mute = true, .recording = RecordingRequest{RecordingMode::Resume, "b"}}},
+      {{"--replay=x=y"}, Options{.recording = RecordingRequest{RecordingMode::Replay, "x=y"}}},
+      {{"--record"}, refused("option '--record' needs a value")},
+      {{"--replay="}, refused("option '--replay' needs a file name, not ''")},
+      {{"--record", "a", "--resume", "b"},
+       refused("options '--record' and '--resume' cannot go together")},
+      {{"--replay", "a", "--record", "a"},
+       refused("options '--record' and '--replay' cannot go together")},
+      {{"--resume", "a", "--seed", "1"},
+       refused("option '--seed' cannot go with '--resume': the recording holds its seed")},
+      {{"--seed=1", "--replay", "a", "--help"},
+       refused("option '--seed' cannot go with '--replay': the recording holds its seed")},
+      {{"--resume", "a", "--resume", "a"}, refused("option '--resume' is given twice")},
       // Texts instead of a game; help wins over version, whatever comes with them.
       {{"--help"}, Request::Help},
       {{"--version"}, Request::Version},

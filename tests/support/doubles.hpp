@@ -136,6 +136,27 @@ class RecordingCuePlayer final : public CuePlayer {
   const std::ostringstream* output_;
 };
 
+// Hands the game the answers given first, then keeps every answer read from the input.
+class KeptAnswers final : public AnswerLog {
+ public:
+  explicit KeptAnswers(std::vector<std::string> toReplay = {})
+      : toReplay_(toReplay.begin(), toReplay.end()) {}
+  std::optional<std::string> replay() override {
+    if (toReplay_.empty()) return std::nullopt;
+    std::string answer = toReplay_.front();
+    toReplay_.pop_front();
+    return answer;
+  }
+  void record(std::string_view answer) override { kept.emplace_back(answer); }
+  void newScreen() override { ++screens; }
+
+  std::vector<std::string> kept;
+  int screens = 0;
+
+ private:
+  std::deque<std::string> toReplay_;
+};
+
 class CountingPause final : public ConsolePause {
  public:
   void pause() override { ++count; }

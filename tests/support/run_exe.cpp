@@ -79,6 +79,9 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
   int readFds[2] = {fromChild[0], errFromChild[0]};
   std::string* sinks[2] = {&run.output, &run.errors};
   char buffer[4096];
+  std::size_t typed = 0;  // how much of the input may be written so far
+  std::size_t lines = 0;
+  double firstOutputAt = -1.0;
   while (readFds[0] >= 0 || readFds[1] >= 0) {
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -87,12 +90,26 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
       kill(pid, SIGKILL);
       break;
     }
-    const bool writing = writeFd >= 0 && elapsed >= options.inputDelay;
+    // The game's own time starts with its first output; starting up is not part of it.
+    if (firstOutputAt < 0 && !run.output.empty()) firstOutputAt = elapsed;
+    const double played = firstOutputAt < 0 ? -1.0 : elapsed - firstOutputAt;
+    if (options.killAfterSeconds >= 0 && played >= options.killAfterSeconds) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    if (options.secondsPerLine <= 0) typed = input.size();
+    while (typed < input.size() && static_cast<double>(lines) * options.secondsPerLine <= played) {
+      const std::size_t end = input.find('\n', typed);
+      typed = end == std::string::npos ? input.size() : end + 1;
+      ++lines;
+    }
+    const bool writing = writeFd >= 0 && elapsed >= options.inputDelay && typed > written;
     pollfd fds[3] = {
         {readFds[0], POLLIN, 0}, {readFds[1], POLLIN, 0}, {writing ? writeFd : -1, POLLOUT, 0}};
-    if (poll(fds, 3, 50) < 0) continue;
+    const bool timed = options.secondsPerLine > 0 || options.killAfterSeconds >= 0;
+    if (poll(fds, 3, timed ? 1 : 50) < 0) continue;
     if (writing && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-      ssize_t n = write(writeFd, input.data() + written, input.size() - written);
+      ssize_t n = write(writeFd, input.data() + written, typed - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if (n < 0 || written == input.size()) {
         close(writeFd);
@@ -111,8 +128,14 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
     }
   }
   if (writeFd >= 0) close(writeFd);
-  for (int fd : readFds) {
-    if (fd >= 0) close(fd);
+  // What a killed game wrote before it died.
+  for (int k = 0; k < 2; ++k) {
+    if (readFds[k] < 0) continue;
+    fcntl(readFds[k], F_SETFL, O_NONBLOCK);
+    for (ssize_t n; (n = read(readFds[k], buffer, sizeof buffer)) > 0;) {
+      sinks[k]->append(buffer, static_cast<std::size_t>(n));
+    }
+    close(readFds[k]);
   }
   int status = 0;
   waitpid(pid, &status, 0);

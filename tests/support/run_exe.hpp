@@ -21,6 +21,11 @@ struct ExeOptions {
   std::vector<std::string> environment;  // NAME=value settings added to the test's own
   std::vector<std::string> launcher;     // a command that runs the game, given its path last
   double inputDelay = 0.0;               // seconds the game waits at its first prompt
+  // For killing a game part-way, both counted from the game's first output: the input is typed
+  // a line every `secondsPerLine` (all at once when 0), and the game is killed with SIGKILL once
+  // `killAfterSeconds` have passed (never when negative).
+  double secondsPerLine = 0.0;
+  double killAfterSeconds = -1.0;
 };
 
 // Starts the executable, writes `input` to its standard input, closes it, and collects standard

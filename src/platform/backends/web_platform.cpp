@@ -86,11 +86,13 @@ class PagePause final : public ConsolePause {
   void pause() override {
     Console& console = current<Console>();
     console.out << kPausePrompt << std::flush;
-    if (console.in.rdbuf()->in_avail() > 0 || lineWaiting() != 0) {
-      console.in.get();
-    } else {
+    awaitPauseKey([&console] {
+      if (console.in.rdbuf()->in_avail() > 0 || lineWaiting() != 0) {
+        return console.in.get() != std::char_traits<char>::eof();
+      }
       awaitKey();
-    }
+      return true;
+    });
     console.out << "\n";
   }
 };
