@@ -110,15 +110,20 @@ Game setUp(Rng& rng) {
 }
 
 int play() {
+  restoreTuning();
   try {
-    playCue("data/1.wav");
-    std::unique_ptr<Rng> rng = openRng(Routine::Main);
-    Game game = setUp(*rng);
-    runTurnLoop(game, *rng);
-  } catch (const InputClosed&) {
-    // The player's input has ended: the game ends with it.
+    try {
+      playCue("data/1.wav");
+      std::unique_ptr<Rng> rng = openRng(Routine::Main);
+      Game game = setUp(*rng);
+      runTurnLoop(game, *rng);
+    } catch (const InputClosed&) {
+      // The player's input has ended: the game ends with it.
+    }
+    flushOutput();
+  } catch (const OutputLost&) {
+    return reportOutputLost();
   }
-  out().flush();
   return 0;
 }
 

@@ -15,27 +15,57 @@
 
 namespace gloam::testing {
 
-ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir) {
+namespace {
+
+// In the child: standard output as the options ask; `pipeEnd` is the write end of the test's pipe.
+void routeOutput(ExeOutput output, int pipeEnd) {
+  switch (output) {
+    case ExeOutput::Collected:
+    case ExeOutput::ClosedPipe:
+      dup2(pipeEnd, 1);
+      break;
+    case ExeOutput::DevFull: {
+      int full = open("/dev/full", O_WRONLY);
+      if (full >= 0) dup2(full, 1);
+      break;
+    }
+    case ExeOutput::Closed:
+      close(1);
+      break;
+  }
+}
+
+}  // namespace
+
+ExeRun runExe(const std::string& input, const ExeOptions& options) {
   ExeRun run;
   int toChild[2];
   int fromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return run;
+  int errFromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errFromChild) != 0) return run;
+  signal(SIGPIPE, SIG_IGN);
+  if (options.output == ExeOutput::ClosedPipe) {
+    close(fromChild[0]);
+    fromChild[0] = -1;
+  }
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
+    // A shell starts the game with the default action for SIGPIPE; this process ignores it.
+    signal(SIGPIPE, options.ignoreSigpipe ? SIG_IGN : SIG_DFL);
     dup2(toChild[0], 0);
-    dup2(fromChild[1], 1);
-    int devnull = open("/dev/null", O_WRONLY);
-    if (devnull >= 0) dup2(devnull, 2);
+    dup2(errFromChild[1], 2);
+    routeOutput(options.output, fromChild[1]);
     close(toChild[1]);
-    close(fromChild[0]);
-    if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
+    if (fromChild[0] >= 0) close(fromChild[0]);
+    close(errFromChild[0]);
+    if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) _exit(126);
     execl(GLOAM_EXE, GLOAM_EXE, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(toChild[0]);
   close(fromChild[1]);
-  signal(SIGPIPE, SIG_IGN);
+  close(errFromChild[1]);
   fcntl(toChild[1], F_SETFL, O_NONBLOCK);
 
   std::size_t written = 0;
@@ -44,19 +74,35 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
     close(writeFd);
     writeFd = -1;
   }
-  char buffer[4096];
-  for (;;) {
+  int outFd = options.output == ExeOutput::Collected ? fromChild[0] : -1;
+  if (outFd < 0 && fromChild[0] >= 0) close(fromChild[0]);
+  int errFd = errFromChild[0];
+  char buffer[65536];
+  auto drain = [&](int& fd, std::string& into) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) {
+      close(fd);
+      fd = -1;
+      return;
+    }
+    into.append(buffer, static_cast<std::size_t>(n));
+  };
+  while (outFd >= 0 || errFd >= 0) {
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (elapsed > timeoutSeconds) {
+    if (elapsed > options.timeoutSeconds) {
       run.timedOut = true;
       kill(pid, SIGKILL);
       break;
     }
-    pollfd fds[2] = {{fromChild[0], POLLIN, 0}, {writeFd, POLLOUT, 0}};
-    int count = writeFd >= 0 ? 2 : 1;
-    if (poll(fds, static_cast<nfds_t>(count), 50) < 0) continue;
-    if (writeFd >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+    if (options.outputCap > 0 && run.output.size() > options.outputCap) {
+      run.outputCapped = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    pollfd fds[3] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}, {writeFd, POLLOUT, 0}};
+    if (poll(fds, 3, 50) < 0) continue;
+    if (writeFd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       ssize_t n = write(writeFd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if (n < 0 || written == input.size()) {
@@ -64,18 +110,19 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string
         writeFd = -1;
       }
     }
-    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-      ssize_t n = read(fromChild[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      run.output.append(buffer, static_cast<std::size_t>(n));
-    }
+    if (outFd >= 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+      drain(outFd, run.output);
+    if (errFd >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+      drain(errFd, run.errors);
   }
-  if (writeFd >= 0) close(writeFd);
-  close(fromChild[0]);
+  for (int fd : {writeFd, outFd, errFd}) {
+    if (fd >= 0) close(fd);
+  }
   int status = 0;
   waitpid(pid, &status, 0);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (!run.timedOut && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  if (!run.timedOut && !run.outputCapped && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
 }
 

@@ -2,20 +2,47 @@
 
 // Runs the built game executable with piped input, for end-to-end tests.
 
+#include <cstddef>
 #include <string>
 
 namespace gloam::testing {
 
 struct ExeRun {
   std::string output;
+  std::string errors;    // standard error
   int status = -1;       // exit status, or -1 when killed or timed out
+  int signal = 0;        // the signal that ended the process, if one did
   double seconds = 0.0;  // wall time until the process ended
   bool timedOut = false;
+  bool outputCapped = false;  // more output came than the cap allows: the process was killed
 };
 
-// Starts the executable in `workdir` (the build folder by default), writes `input` to its
-// standard input, closes it, and collects standard output until it exits or the time runs out.
-ExeRun runExe(const std::string& input, double timeoutSeconds = 10.0,
-              const std::string& workdir = "");
+// Where the game's standard output goes.
+enum class ExeOutput {
+  Collected,   // a pipe back to the test, read into ExeRun::output
+  DevFull,     // /dev/full: every write fails with "No space left on device"
+  Closed,      // no standard output at all
+  ClosedPipe,  // a pipe nobody reads: the reader has gone before the game starts
+};
+
+struct ExeOptions {
+  double timeoutSeconds = 10.0;
+  std::string workdir;  // the build folder when empty
+  ExeOutput output = ExeOutput::Collected;
+  bool ignoreSigpipe = false;  // start the game with SIGPIPE ignored, as some parents do
+  std::size_t outputCap = 0;   // 0: no cap
+};
+
+// Starts the executable, writes `input` to its standard input, closes it, and collects standard
+// output and standard error until it exits or the time runs out.
+ExeRun runExe(const std::string& input, const ExeOptions& options);
+
+inline ExeRun runExe(const std::string& input, double timeoutSeconds = 10.0,
+                     const std::string& workdir = "") {
+  ExeOptions options;
+  options.timeoutSeconds = timeoutSeconds;
+  options.workdir = workdir;
+  return runExe(input, options);
+}
 
 }  // namespace gloam::testing
