@@ -5,26 +5,26 @@
 namespace gloam {
 
 int defenceBonusOnFind(int id) {
-  switch (id) {
-    case 8:
-      return 1;  // Hat
-    case 9:
-      return 2;  // Boots
-    case 22:
-      return 1;  // Sunglasses
-    case 35:
-      return 5;  // Shield
-    case 36:
-      return 5;  // Helmet
-    case 37:
-      return 8;  // Vest
+  switch (itemIdOf(id)) {
+    case ItemId::Hat:
+      return 1;
+    case ItemId::Boots:
+      return 2;
+    case ItemId::Sunglasses:
+      return 1;
+    case ItemId::Shield:
+      return 5;
+    case ItemId::Helmet:
+      return 5;
+    case ItemId::Vest:
+      return 8;
     default:
       return 0;
   }
 }
 
 void acquireEffect(Player& player, Item item) {
-  playCue("data/14.wav");
+  playCue(Cue::PickUp);
   if (item.id < 0 || item.id >= kItemCount) return;
   if (!player.slot(item.id).owned) {
     player.defense = saturatingAdd(player.defense, defenceBonusOnFind(item.id));

@@ -12,12 +12,9 @@ namespace gloam {
 
 namespace {
 
-constexpr int kFists = 1;
-constexpr int kVest = 37;
-
 // Throwing a wearable away takes its defence back; the Vest takes more than it gave.
 int defenceLossOnTrash(int id) {
-  return id == kVest ? 10 : defenceBonusOnFind(id);
+  return id == idOf(ItemId::Vest) ? 10 : defenceBonusOnFind(id);
 }
 
 // The slot numbers of the owned slots, in slot order; entry n - 1 is listing number n.
@@ -34,6 +31,13 @@ std::vector<std::size_t> listOwned(const Player& player) {
   return listed;
 }
 
+// What may be done with a listed item, by its number in the prompt.
+enum class SlotAction { Equip = 1, Trash = 2 };
+
+bool is(std::optional<int> reply, SlotAction action) {
+  return reply == static_cast<int>(action);
+}
+
 struct Choice {
   std::size_t entry;  // index into the listing
   bool equip;         // otherwise trash
@@ -45,9 +49,9 @@ Choice readChoicePair(std::size_t count) {
     std::optional<int> number = readNumber();
     out() << " ";
     std::optional<int> action = readNumber();
-    if (!action || (*action != 1 && *action != 2)) continue;
+    if (!is(action, SlotAction::Equip) && !is(action, SlotAction::Trash)) continue;
     if (!number || *number < 1 || static_cast<std::size_t>(*number) > count) continue;
-    return {static_cast<std::size_t>(*number - 1), *action == 1};
+    return {static_cast<std::size_t>(*number - 1), is(action, SlotAction::Equip)};
   }
 }
 
@@ -62,7 +66,7 @@ void openInventory(Player& player) {
     player.equipped = slot;  // a copy: later changes to the slot do not reach it
     return;
   }
-  if (slot.id == kFists) {
+  if (slot.is(ItemId::Fists)) {
     out() << "\nCannot trash default attack item. No cutting your own fists off, dumbass. How "
              "would that even work.\n";
     return;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -20,36 +21,43 @@ namespace {
 
 // Items whose use is a line of flavour and a cue; their real work happens elsewhere.
 struct Flavour {
-  int id;
-  std::string_view cue;  // empty: none
-  bool cueAfter;         // most cues come before the line
+  ItemId id;
+  std::optional<Cue> cue;
+  bool cueAfter;  // most cues come before the line
   std::string_view message;
 };
 
 constexpr std::array<Flavour, 21> kFlavours{{
-    {1, "data/18.wav", true, "\nYou cock your fists like Dorian Valk in MI6. Chad.\n"},
-    {2, "data/21.wav", true, "\nYou kiss and polish your brass knuckles.\n"},
-    {7, "data/18.wav", false, "\nYou make diverse stabbing motions into the air.\n"},
-    {8, "data/21.wav", false, "\nYou put on the hat.\n"},
-    {9, "data/2.wav", false, "\nYou put on the boots.\n"},
-    {12, "data/19.wav", false, "\nYou load the .357 rounds.\n"},
-    {17, "data/7.wav", false,
+    {ItemId::Fists, Cue::Miss, true, "\nYou cock your fists like Dorian Valk in MI6. Chad.\n"},
+    {ItemId::BrassKnuckles, Cue::Training, true, "\nYou kiss and polish your brass knuckles.\n"},
+    {ItemId::Knife, Cue::Miss, false, "\nYou make diverse stabbing motions into the air.\n"},
+    {ItemId::Hat, Cue::Training, false, "\nYou put on the hat.\n"},
+    {ItemId::Boots, Cue::Footsteps, false, "\nYou put on the boots.\n"},
+    {ItemId::SnubNoseBullets, Cue::Loading, false, "\nYou load the .357 rounds.\n"},
+    {ItemId::Marker, Cue::Marker, false,
      "\nYou proudly uncap and wield Her Majesty's Dry Erase Marker of indefatigable courage.\n"},
-    {20, "", false, "\nYou put the pillow on your bed, preparing a comfy sleep."},
-    {21, "", false,
+    {ItemId::Pillow, std::nullopt, false,
+     "\nYou put the pillow on your bed, preparing a comfy sleep."},
+    {ItemId::GroundingSheet, std::nullopt, false,
      "\nYou put the static mat on your bed and plug it in, preparing an incredible sleep."},
-    {22, "", false, "\nWhere we're going, you don't need sunglasses to be cool.\n"},
-    {24, "data/19.wav", false, "\nYou extend the bipod and aim your shot.\n"},
-    {25, "data/19.wav", false, "\nYou load the rounds into your M1903.\n"},
-    {28, "data/8.wav", false, "\nYou count your gloamcoin.\n"},
-    {29, "data/16.wav", false, "\nDid I say wedding? I meant to say: Buy something, or get out!\n"},
-    {32, "data/18.wav", false, "\nYou swing the machete wildly into the air.\n"},
-    {33, "", false, "\nYou can now detect enemies before encountering them.\n"},
-    {34, "", false, "\nYou are immune to certain enemies.\n"},
-    {35, "", false, "\nYou carry the shield and will violently bash your enemies with it.\n"},
-    {36, "", false, "\nNo shit? Wear a helmet? What else would you do with it.\n"},
-    {37, "", false, "\nYou wear the vest. Stylish and functional. Muy facil.\n"},
-    {38, "data/4.wav", false, "\nYou light your way ahead.\n"},
+    {ItemId::Sunglasses, std::nullopt, false,
+     "\nWhere we're going, you don't need sunglasses to be cool.\n"},
+    {ItemId::M1903, Cue::Loading, false, "\nYou extend the bipod and aim your shot.\n"},
+    {ItemId::M1903Ammo, Cue::Loading, false, "\nYou load the rounds into your M1903.\n"},
+    {ItemId::Gloamcoin, Cue::Coins, false, "\nYou count your gloamcoin.\n"},
+    {ItemId::Cash, Cue::Cash, false,
+     "\nDid I say wedding? I meant to say: Buy something, or get out!\n"},
+    {ItemId::Machete, Cue::Miss, false, "\nYou swing the machete wildly into the air.\n"},
+    {ItemId::License, std::nullopt, false,
+     "\nYou can now detect enemies before encountering them.\n"},
+    {ItemId::Condom, std::nullopt, false, "\nYou are immune to certain enemies.\n"},
+    {ItemId::Shield, std::nullopt, false,
+     "\nYou carry the shield and will violently bash your enemies with it.\n"},
+    {ItemId::Helmet, std::nullopt, false,
+     "\nNo shit? Wear a helmet? What else would you do with it.\n"},
+    {ItemId::Vest, std::nullopt, false,
+     "\nYou wear the vest. Stylish and functional. Muy facil.\n"},
+    {ItemId::Torch, Cue::Torch, false, "\nYou light your way ahead.\n"},
 }};
 
 // A field of the player and the setter that keeps it in bounds (none for attack, which has none).
@@ -86,41 +94,26 @@ constexpr std::array<Change, 1> kDvdChanges{{{kGloamy, 30}}};
 
 // Food and smokes: cue, line, then their changes in order; one unit is used up.
 struct Consumable {
-  int id;
-  std::string_view cue;  // empty: none
+  ItemId id;
+  std::optional<Cue> cue;
   std::string_view message;
   std::span<const Change> changes;
   bool useUpAfterChanges;  // the screens are used up only once they have been enjoyed
 };
 
 constexpr std::array<Consumable, 7> kConsumables{{
-    {3, "data/3.wav", kJointMessage, kJointChanges, false},
-    {4, "data/17.wav", "\nYou eat the whole damn pizza, feeling full and a bit drowsy.\n",
-     kPidzerChanges, false},
-    {5, "data/17.wav", "\nYou eat the tendies, feeling full and energetic.\n", kTendersChanges,
-     false},
-    {6, "data/3.wav", kJointMessage, kBowlChanges, false},
-    {23, "data/3.wav", "\nYou smoke a wonderful non-illicit cigarette.\n", kCigaretteChanges,
-     false},
-    {15, "", "\nYou use the computer to access gloamyvision.\n", kComputerChanges, true},
-    {16, "", "\nYou use the DVD to watch a gloamy movie.\n", kDvdChanges, true},
+    {ItemId::RolledJoint, Cue::Smoking, kJointMessage, kJointChanges, false},
+    {ItemId::BurntPidzer, Cue::Eating,
+     "\nYou eat the whole damn pizza, feeling full and a bit drowsy.\n", kPidzerChanges, false},
+    {ItemId::ChickenTenders, Cue::Eating, "\nYou eat the tendies, feeling full and energetic.\n",
+     kTendersChanges, false},
+    {ItemId::Bowl, Cue::Smoking, kJointMessage, kBowlChanges, false},
+    {ItemId::Cigarettes, Cue::Smoking, "\nYou smoke a wonderful non-illicit cigarette.\n",
+     kCigaretteChanges, false},
+    {ItemId::Computer, std::nullopt, "\nYou use the computer to access gloamyvision.\n",
+     kComputerChanges, true},
+    {ItemId::Dvd, std::nullopt, "\nYou use the DVD to watch a gloamy movie.\n", kDvdChanges, true},
 }};
-
-constexpr int kSilencer = 10;
-constexpr int kSnubNose = 11;
-constexpr int kPipeBomb = 13;
-constexpr int kMap = 14;
-constexpr int kComputer = 15;
-constexpr int kDvd = 16;
-constexpr int kGloambot = 18;
-constexpr int kPlane = 19;
-constexpr int kKilldozer = 26;
-constexpr int kSandals = 27;
-constexpr int kGloamcoin = 28;
-constexpr int kCash = 29;
-constexpr int kWeights = 30;
-constexpr int kCostcoCard = 31;
-constexpr int kBurntPidzer = 4;
 
 int lastIndex(const std::vector<Level>& levels) {
   return static_cast<int>(levels.size()) - 1;
@@ -131,8 +124,8 @@ void advanceWithin(const std::vector<Level>& levels, int& currentLevel, int step
   currentLevel = std::min(saturatingAdd(currentLevel, steps), lastIndex(levels));
 }
 
-void cue(std::string_view path) {
-  if (!path.empty()) playCue(path);
+void playIfAny(std::optional<Cue> cue) {
+  if (cue) playCue(*cue);
 }
 
 void apply(Player& player, Change change) {
@@ -145,11 +138,11 @@ void apply(Player& player, Change change) {
 }
 
 void consume(Player& player, const Consumable& item) {
-  if (item.id == kDvd && !player.slot(kComputer).owned) {
+  if (item.id == ItemId::Dvd && !player.slot(ItemId::Computer).owned) {
     out() << "\nYou don't have a computer to watch this DVD.\n";
     return;
   }
-  cue(item.cue);
+  playIfAny(item.cue);
   out() << item.message;
   Item& slot = player.slot(item.id);
   if (!item.useUpAfterChanges) useUpOne(slot);
@@ -158,20 +151,20 @@ void consume(Player& player, const Consumable& item) {
 }
 
 void showFlavour(const Flavour& item) {
-  if (!item.cueAfter) cue(item.cue);
+  if (!item.cueAfter) playIfAny(item.cue);
   out() << item.message;
-  if (item.cueAfter) cue(item.cue);
+  if (item.cueAfter) playIfAny(item.cue);
 }
 
 void useSilencer(Player& player) {
-  playCue("data/22.wav");
+  playCue(Cue::Silencer);
   out() << "\nYou attach the silencer.\n";
   apply(player, {kAttack, 2});
-  emptySlot(player.slot(kSilencer));
+  emptySlot(player.slot(ItemId::Silencer));
 }
 
 void playRoulette(Player& player, Rng& rng) {
-  playCue("data/19.wav");
+  playCue(Cue::Loading);
   if (rng.uniform(0, 100) <= 87) {
     out() << "\nYou draw the pistol, spin the chamber, lock it, point it at your temple and pull "
              "the trigger. Click. You made it... this time.\n";
@@ -186,14 +179,14 @@ void setPipeBomb(Player& player, Level& level, Rng& rng) {
     level.enemies.clear();
     out() << "\nYou successfully set the pipe bomb and blow up every enemy on this level. "
              "Congratulations!.\n";
-    playCue("data/25.wav", CueMode::Sync);
+    playCue(Cue::Explosion, CueMode::Sync);
     return;
   }
   out() << "\nYou mess up setting the pipe bomb and blow yourself up. Nice job, glowie.\n";
   apply(player, {kHp, -50});
   apply(player, {kMaxHp, -20});
-  playCue("data/10.wav", CueMode::Sync);
-  playCue("data/25.wav", CueMode::Sync);
+  playCue(Cue::Death, CueMode::Sync);
+  playCue(Cue::Explosion, CueMode::Sync);
 }
 
 // Every level after the current one with the names of one of its lists.
@@ -207,7 +200,7 @@ void listAhead(const std::vector<Level>& levels, int currentLevel,
 }
 
 void readMap(const std::vector<Level>& levels, int currentLevel) {
-  playCue("data/6.wav");
+  playCue(Cue::Map);
   out() << "\nYou are on lvl " << currentLevel << ". drevane is on lvl " << lastIndex(levels)
         << ".\n";
   out() << "\nItems on levels: ";
@@ -218,8 +211,8 @@ void readMap(const std::vector<Level>& levels, int currentLevel) {
 }
 
 void playGloambot(Player& player, Rng& rng) {
-  playCue("data/15.wav");
-  Item& coins = player.slot(kGloamcoin);
+  playCue(Cue::Lottery);
+  Item& coins = player.slot(ItemId::Gloamcoin);
   if (rng.uniform(0, 100) <= 70) {
     out() << "\nYou lose all your gloamcoin in one roll.\n";
     emptySlot(coins);
@@ -239,19 +232,19 @@ void flyPlane(Player& player, std::vector<Level>& levels, int& currentLevel, Rng
     out() << "\nCancel takeoff clearance. Enemies remain to be cleared.\n";
     return;
   }
-  playCue("data/9.wav");
+  playCue(Cue::Plane);
   out() << "\nYou hijack qwz07's airplane and fly it forwards until you crash, killing all "
            "enemies in the area.\n";
   advanceWithin(levels, currentLevel, 20);
   Level& destination = levelAt(levels, currentLevel);
   if (destination.enemies.empty()) return;  // nothing to crash into: the plane survives
   destination.enemies.clear();
-  emptySlot(player.slot(kPlane));
+  emptySlot(player.slot(ItemId::Plane));
 }
 
 void driveKilldozer(Player& player, std::vector<Level>& levels, int& currentLevel, Rng& rng) {
   if (rng.uniform(0, 100) <= 93) {
-    playCue("data/11.wav");
+    playCue(Cue::Killdozer);
     out() << "\nYou demolish everything in your path and move to the next level.\n";
     levelAt(levels, currentLevel).enemies.clear();
     // May pass the final level; the turn loop pulls it back.
@@ -259,12 +252,12 @@ void driveKilldozer(Player& player, std::vector<Level>& levels, int& currentLeve
     return;
   }
   out() << "\nThe Killdozer malfunctions, causing you to commit suicide. You are dead.\n";
-  playCue("data/25.wav", CueMode::Sync);
+  playCue(Cue::Explosion, CueMode::Sync);
   player.setHp(0);
 }
 
 void flySandals(std::vector<Level>& levels, int& currentLevel) {
-  playCue("data/21.wav");
+  playCue(Cue::Training);
   if (levelAt(levels, currentLevel).enemies.empty()) {
     out() << "\nYou jump the chasm. Proceed several levels.\n";
   }
@@ -280,25 +273,25 @@ void liftWeights(Player& player) {
                         Change{kStomach, -20}, Change{kHp, -20}, Change{kMaxHp, 2}}) {
     apply(player, change);
   }
-  playCue("data/21.wav");
+  playCue(Cue::Training);
   out() << "\nYou get swole and ripped.\n";
 }
 
 void shopAtCostco(Player& player) {
-  Item& cash = player.slot(kCash);
+  Item& cash = player.slot(ItemId::Cash);
   if (!cash.owned) {
     out() << "\nFind some cash first.\n";
     return;
   }
   if (cash.quantity <= 10) return;
   addToSlot(cash, -10);
-  addToSlot(player.slot(kBurntPidzer), 1);
+  addToSlot(player.slot(ItemId::BurntPidzer), 1);
   out() << "\nYou use the Costco membership card to exchange legal tender for one Costco "
            "pidzer.\n";
 }
 
 template <class Row, std::size_t N>
-const Row* findRow(const std::array<Row, N>& table, int id) {
+const Row* findRow(const std::array<Row, N>& table, ItemId id) {
   auto it = std::find_if(table.begin(), table.end(), [id](const Row& row) { return row.id == id; });
   return it == table.end() ? nullptr : &*it;
 }
@@ -307,7 +300,7 @@ const Row* findRow(const std::array<Row, N>& table, int id) {
 
 void useItem(Player& player, std::vector<Level>& levels, int& currentLevel) {
   std::unique_ptr<Rng> rng = openRng(Routine::ItemUse);
-  const int id = player.equipped.id;
+  const ItemId id = itemIdOf(player.equipped.id);
   if (const Flavour* flavour = findRow(kFlavours, id)) {
     showFlavour(*flavour);
     return;
@@ -317,34 +310,34 @@ void useItem(Player& player, std::vector<Level>& levels, int& currentLevel) {
     return;
   }
   switch (id) {
-    case kSilencer:
+    case ItemId::Silencer:
       useSilencer(player);
       break;
-    case kSnubNose:
+    case ItemId::SnubNose:
       playRoulette(player, *rng);
       break;
-    case kPipeBomb:
+    case ItemId::PipeBomb:
       setPipeBomb(player, levelAt(levels, currentLevel), *rng);
       break;
-    case kMap:
+    case ItemId::Map:
       readMap(levels, currentLevel);
       break;
-    case kGloambot:
+    case ItemId::Gloambot:
       playGloambot(player, *rng);
       break;
-    case kPlane:
+    case ItemId::Plane:
       flyPlane(player, levels, currentLevel, *rng);
       break;
-    case kKilldozer:
+    case ItemId::Killdozer:
       driveKilldozer(player, levels, currentLevel, *rng);
       break;
-    case kSandals:
+    case ItemId::Sandals:
       flySandals(levels, currentLevel);
       break;
-    case kWeights:
+    case ItemId::Weights:
       liftWeights(player);
       break;
-    case kCostcoCard:
+    case ItemId::CostcoCard:
       shopAtCostco(player);
       break;
     default:

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kLongestRest = 12;
 constexpr int kRestfulHours = 8;  // beyond this, sleep costs Awake instead
-constexpr int kPillow = 20;
-constexpr int kGroundingSheet = 21;
 constexpr std::string_view kRested = "\nYou are well rested.\n";
 
 // A word counts as no rest at all; numbers outside 0 to 12 are asked for again.
@@ -38,8 +36,8 @@ int perHours(int rate, int hours) {
 }
 
 int sleepBonus(const Player& player) {
-  if (player.slot(kPillow).owned) return 10;
-  if (player.slot(kGroundingSheet).owned) return 15;
+  if (player.slot(ItemId::Pillow).owned) return 10;
+  if (player.slot(ItemId::GroundingSheet).owned) return 15;
   return 0;
 }
 
@@ -50,7 +48,7 @@ void rest(Player& player) {
   const int hours = readHours();
   if (hours == 0) {
     out() << kRested;
-    playCue("data/24.wav");
+    playCue(Cue::Resting);
     return;
   }
   if (hours <= kRestfulHours) {
@@ -62,7 +60,7 @@ void rest(Player& player) {
   player.setStomach(saturatingSub(player.stomach, perHours(stomachloserate, hours)));
   if (hours > kRestfulHours) out() << kRested;
   player.setAwake(saturatingAdd(player.awake, sleepBonus(player)));
-  playCue("data/24.wav");
+  playCue(Cue::Resting);
 }
 
 }  // namespace gloam

@@ -22,25 +22,25 @@ constexpr std::array<std::string_view, 9> kClosingLines{
 };
 
 int weaponDamageOf(int equippedId) {
-  switch (equippedId) {
-    case 2:
-      return 12;  // Brass Knuckles
-    case 7:
-      return 16;  // Knife
-    case 11:
-      return 35;  // .357 Snub nose
-    case 24:
-      return 45;  // M1903
-    case 32:
-      return 22;  // Jason's Machete
-    case 35:
-      return 14;  // Shield
+  switch (itemIdOf(equippedId)) {
+    case ItemId::BrassKnuckles:
+      return 12;
+    case ItemId::Knife:
+      return 16;
+    case ItemId::SnubNose:
+      return 35;
+    case ItemId::M1903:
+      return 45;
+    case ItemId::Machete:
+      return 22;
+    case ItemId::Shield:
+      return 14;
     default:
       return fistbasedmg;
   }
 }
 
-bool owns(const Player& player, int id) {
+bool owns(const Player& player, ItemId id) {
   return player.slot(id).owned;
 }
 
@@ -60,6 +60,11 @@ void showRound(const Encounter& e, bool blankBeforeMenu) {
         << " | Enemy Rating: " << e.foe.rating << "\n"
         << (blankBeforeMenu ? "\n" : "")
         << "1 = Attack | 2 = Block | 3 = Retreat | Current Target = " << e.foe.name << "\n";
+}
+
+FightChoice readFightChoice() {
+  return static_cast<FightChoice>(
+      readChoice(static_cast<int>(FightChoice::Attack), static_cast<int>(FightChoice::Retreat)));
 }
 
 void strike(Encounter& e) {
@@ -83,7 +88,7 @@ void doCombat(Player& player, std::vector<Level>& levels, int level) {
 
   Encounter e{player, place, place.enemies.back(), weaponDamage, *rng};
   if (!player.dead && e.foe.hp > 0) {
-    if (e.foe.name == "plimsy" && owns(player, 34)) {  // the Condom
+    if (e.foe.name == "plimsy" && owns(player, ItemId::Condom)) {
       immuneRounds(e);
     } else if (e.foe.name == "Merchant") {
       merchantRounds(e);

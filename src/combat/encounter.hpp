@@ -15,8 +15,14 @@ struct Encounter {
   Rng& rng;
 };
 
+// The round menu's choices, by their number.
+enum class FightChoice { Attack = 1, Block, Retreat };
+
 // Status block, the enemy line and the choice menu; the ordinary menu stands after a blank line.
 void showRound(const Encounter& e, bool blankBeforeMenu);
+
+// Reads the choice for the round from the menu.
+FightChoice readFightChoice();
 
 // attack × weapon damage ÷ rating in single precision; prints the hit and lowers the copy's HP.
 void strike(Encounter& e);

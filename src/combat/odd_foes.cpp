@@ -41,10 +41,10 @@ void merchantMoves(Encounter& e) {
   }
   if (clockPick(2) == 1) {
     out() << "\nThe Merchant extracts all your gloamcoin.\n";
-    emptySlot(e.player.slot(28));  // Gloamcoin
+    emptySlot(e.player.slot(ItemId::Gloamcoin));
   } else {
     out() << "\nThe Merchant extracts all your cash.\n";
-    emptySlot(e.player.slot(29));  // Cash
+    emptySlot(e.player.slot(ItemId::Cash));
   }
 }
 
@@ -54,14 +54,14 @@ void immuneRounds(Encounter& e) {
   out() << "\nBy practicing safe sex, you are immune to plimsy's attacks.\n";
   while (e.foe.hp > 0 && !e.player.dead) {
     showRound(e, false);
-    switch (readChoice(1, 3)) {
-      case 1:
+    switch (readFightChoice()) {
+      case FightChoice::Attack:
         if (blowKills(e)) return;
         break;
-      case 2:
+      case FightChoice::Block:
         out() << "\n" << kImmuneLines[static_cast<std::size_t>(clockPick(4))] << "\n";
         break;
-      default:
+      case FightChoice::Retreat:
         out() << "\nYou successfully escape from the encounter with plimsy.\n";
         return;
     }
@@ -71,15 +71,15 @@ void immuneRounds(Encounter& e) {
 void merchantRounds(Encounter& e) {
   while (e.foe.hp > 0 && !e.player.dead) {
     showRound(e, false);
-    switch (readChoice(1, 3)) {
-      case 1:
+    switch (readFightChoice()) {
+      case FightChoice::Attack:
         if (blowKills(e)) return;
         merchantMoves(e);
         break;
-      case 2:
+      case FightChoice::Block:
         merchantMoves(e);
         break;
-      default:
+      case FightChoice::Retreat:
         out() << "\nYou are unable to escape from the encounter with the " << e.foe.name << "\n";
         break;
     }

@@ -38,28 +38,28 @@ bool missDraw(Encounter& e) {
 
 void playerMisses(const Encounter& e) {
   out() << "\nYou miss " << e.foe.name << ".\n";
-  playCue("data/18.wav", CueMode::Async);
+  playCue(Cue::Miss, CueMode::Async);
 }
 
 // One cartridge per blow; without one the firearm strikes like fists for the rest of the encounter.
 void spendAmmunition(Encounter& e) {
-  int ammoSlot = 0;
-  std::string_view firing;
-  switch (e.player.equipped.id) {
-    case 11:
-      ammoSlot = 12;
-      firing = "data/26.wav";
+  ItemId ammoSlot = ItemId::Nothing;
+  Cue firing = Cue::Blow;
+  switch (itemIdOf(e.player.equipped.id)) {
+    case ItemId::SnubNose:
+      ammoSlot = ItemId::SnubNoseBullets;
+      firing = Cue::PistolShot;
       break;
-    case 24:
-      ammoSlot = 25;
-      firing = "data/5.wav";
+    case ItemId::M1903:
+      ammoSlot = ItemId::M1903Ammo;
+      firing = Cue::RifleShot;
       break;
     default:
       return;
   }
   Item& ammo = e.player.slot(ammoSlot);
   if (!ammo.owned) {
-    playCue("data/13.wav", CueMode::Async);
+    playCue(Cue::Blow, CueMode::Async);
     e.weaponDamage = fistbasedmg;
     return;
   }
@@ -68,16 +68,16 @@ void spendAmmunition(Encounter& e) {
 }
 
 void playWeaponCue(const Encounter& e) {
-  switch (e.player.equipped.id) {
-    case 7:   // Knife
-    case 32:  // Jason's Machete
-      playCue("data/20.wav", CueMode::Sync);
+  switch (itemIdOf(e.player.equipped.id)) {
+    case ItemId::Knife:
+    case ItemId::Machete:
+      playCue(Cue::Blade, CueMode::Sync);
       break;
-    case 35:  // Shield
-      playCue("data/27.wav", CueMode::Sync);
+    case ItemId::Shield:
+      playCue(Cue::Blocked, CueMode::Sync);
       break;
     default:
-      playCue("data/13.wav", CueMode::Sync);
+      playCue(Cue::Blow, CueMode::Sync);
       break;
   }
 }
@@ -90,7 +90,7 @@ void readyWeapon(Encounter& e) {
 // Each round step returns whether the encounter is over.
 bool kill(Encounter& e) {
   removeFoe(e);
-  playCue("data/12.wav", CueMode::Async);
+  playCue(Cue::Kill, CueMode::Async);
   if (e.foe.name == "Alien" || e.foe.name == "Dementor") {
     e.player.attack = saturatingAdd(e.player.attack, 1);
   }
@@ -121,11 +121,11 @@ bool hurt(Encounter& e, int damage) {
 bool enemyTurn(Encounter& e) {
   if (e.player.attack > e.foe.rating && missDraw(e)) {
     out() << "\n" << e.foe.name << " misses you.\n";
-    playCue("data/18.wav", CueMode::Async);
+    playCue(Cue::Miss, CueMode::Async);
     return false;
   }
   int damage = enemyBlow(e, plainBlowDamage(e));
-  playCue("data/13.wav", CueMode::Sync);
+  playCue(Cue::Blow, CueMode::Sync);
   return hurt(e, damage);
 }
 
@@ -141,13 +141,13 @@ bool attackRound(Encounter& e) {
 }
 
 bool blockRound(Encounter& e) {
-  const int low = e.player.slot(35).owned ? 300 : 800;  // the Shield
+  const int low = e.player.slot(ItemId::Shield).owned ? 300 : 800;
   const std::int64_t draw = e.rng.uniform(low, 1100);
   const double product = static_cast<double>(draw * e.foe.damage * e.foe.rating);
   const int blocked = truncated(product / (atLeastOne(e.player.defense) * 1000.0));
   out() << "\nYou attempt to block " << e.foe.name << "'s attack.\n";
   enemyBlow(e, blocked);
-  playCue("data/27.wav", CueMode::Sync);
+  playCue(Cue::Blocked, CueMode::Sync);
   if (hurt(e, blocked)) return true;
 
   readyWeapon(e);
@@ -177,14 +177,14 @@ void ordinaryRounds(Encounter& e) {
   bool over = false;
   while (!over && e.foe.hp > 0 && !e.player.dead) {
     showRound(e, true);
-    switch (readChoice(1, 3)) {
-      case 1:
+    switch (readFightChoice()) {
+      case FightChoice::Attack:
         over = attackRound(e);
         break;
-      case 2:
+      case FightChoice::Block:
         over = blockRound(e);
         break;
-      default:
+      case FightChoice::Retreat:
         over = retreatRound(e);
         break;
     }

@@ -113,7 +113,7 @@ int play() {
   restoreTuning();
   try {
     try {
-      playCue("data/1.wav");
+      playCue(Cue::Opening);
       std::unique_ptr<Rng> rng = openRng(Routine::Main);
       Game game = setUp(*rng);
       runTurnLoop(game, *rng);

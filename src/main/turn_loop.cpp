@@ -19,11 +19,12 @@
 
 namespace gloam {
 
-int gamePrompt(int level) {
+Command gamePrompt(int level) {
   out() << "1 = Go Forward | 2 = Use Equipped Item | 3 = Inventory | 4 = Look Around | 5 = Fight "
            "| 6 = Rest | 7 = Save | 8 = Load | Lvl: "
         << level << "\n";
-  return readChoice(1, 8);
+  return static_cast<Command>(
+      readChoice(static_cast<int>(Command::GoForward), static_cast<int>(Command::Load)));
 }
 
 bool tryGoForward(const std::vector<Level>& levels, int i) {
@@ -53,7 +54,7 @@ void goForward(Game& game, Rng& rng) {
     game.currentLevel = game.visitLevel + 1;
     game.player.setHp(saturatingAdd(game.player.hp, increasehprate));
     stopCues();
-    playCue("data/2.wav");
+    playCue(Cue::Footsteps);
     return;
   }
   std::string_view blocked = pickPhrase(kBlocked, rng);
@@ -61,35 +62,33 @@ void goForward(Game& game, Rng& rng) {
   out() << "\n" << blocked << " " << reason << "\n";
 }
 
-void runCommand(Game& game, int choice, Rng& rng) {
-  switch (choice) {
-    case 1:
+void runCommand(Game& game, Command command, Rng& rng) {
+  switch (command) {
+    case Command::GoForward:
       goForward(game, rng);
       break;
-    case 2:
+    case Command::UseItem:
       useItem(game.player, game.levels, game.currentLevel);
       break;
-    case 3:
-      playCue("data/23.wav");
+    case Command::Inventory:
+      playCue(Cue::Inventory);
       openInventory(game.player);
       break;
-    case 4:
+    case Command::LookAround:
       lookAround(game.player, game.levels, game.lookArounds, game.visitLevel);
       break;
-    case 5:
+    case Command::Fight:
       doCombat(game.player, game.levels, game.visitLevel);
       break;
-    case 6:
+    case Command::Rest:
       rest(game.player);
       break;
-    case 7:
+    case Command::Save:
       saveGame(game);
       break;
-    case 8:
+    case Command::Load:
       loadGame(game);
       break;
-    default:
-      break;  // gamePrompt only returns 1 to 8
   }
 }
 
@@ -101,7 +100,7 @@ void arrive(Game& game) {
     game.currentLevel = last;
   }
   roomGreet();
-  if (game.player.slot(38).owned) {  // the Torch
+  if (game.player.slot(ItemId::Torch).owned) {
     discoverItem(game.player, game.levels, game.visitLevel);
   }
 }

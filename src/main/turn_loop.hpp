@@ -8,8 +8,11 @@
 
 namespace gloam {
 
-// Prints the command menu for the level and reads a command from 1 to 8.
-int gamePrompt(int level);
+// The turn loop's commands, by their number in the menu.
+enum class Command { GoForward = 1, UseItem, Inventory, LookAround, Fight, Rest, Save, Load };
+
+// Prints the command menu for the level and reads a command.
+Command gamePrompt(int level);
 
 // True when level i has no enemies left.
 bool tryGoForward(const std::vector<Level>& levels, int i);

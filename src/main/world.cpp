@@ -76,7 +76,11 @@ void placeOrdinaryEnemies(std::vector<Level>& levels, int n, int d, Rng& rng) {
 }
 
 void giveStartingKit(Player& player, int d, Rng& rng) {
-  constexpr std::array<int, 13> kKitIds{0, 2, 7, 8, 9, 29, 28, 22, 20, 17, 5, 3, 16};
+  constexpr std::array<ItemId, 13> kKitIds{
+      ItemId::Nothing, ItemId::BrassKnuckles, ItemId::Knife,          ItemId::Hat,
+      ItemId::Boots,   ItemId::Cash,          ItemId::Gloamcoin,      ItemId::Sunglasses,
+      ItemId::Pillow,  ItemId::Marker,        ItemId::ChickenTenders, ItemId::RolledJoint,
+      ItemId::Dvd};
   std::array<int, 4> picks{};
   for (std::size_t i = 0; i < picks.size(); ++i) {
     bool repeated = true;
@@ -87,7 +91,7 @@ void giveStartingKit(Player& player, int d, Rng& rng) {
     }
   }
   for (int i = 0; i < 4 - d; ++i) {
-    int id = kKitIds[static_cast<std::size_t>(picks[static_cast<std::size_t>(i)])];
+    ItemId id = kKitIds[static_cast<std::size_t>(picks[static_cast<std::size_t>(i)])];
     addToSlot(player.slot(id), 1);
   }
 }
@@ -95,39 +99,39 @@ void giveStartingKit(Player& player, int d, Rng& rng) {
 void placeFixedItems(std::vector<Level>& levels, int n, Rng& rng) {
   enum class Chance { Always, Below, Above, Never };
   struct Row {
-    int id;
+    ItemId id;
     Chance chance;
     int threshold;
     int base;
     int modulus;  // 0: the level is the base, with no position draw
   };
-  const Row plane =
-      n > 48 ? Row{19, Chance::Below, 200, n / 2 - 5, n / 2} : Row{19, Chance::Never, 0, 0, 0};
+  const Row plane = n > 48 ? Row{ItemId::Plane, Chance::Below, 200, n / 2 - 5, n / 2}
+                           : Row{ItemId::Plane, Chance::Never, 0, 0, 0};
   const std::array<Row, 24> rows{{
-      {14, Chance::Always, 0, 5, n / 2 - 4},           // Map
-      {38, Chance::Always, 0, 2, n / 9},               // Torch
-      {33, Chance::Always, 0, 2, 3},                   // PI's License
-      {11, Chance::Below, 800, 5, n / 2 - 4},          // .357 Snub nose
-      {24, Chance::Below, 750, n / 3, n - 2 - n / 3},  // M1903
-      {7, Chance::Below, 850, 3, n / 8 - 2},           // Knife
-      {2, Chance::Below, 900, 5, 0},                   // Brass Knuckles
-      {20, Chance::Below, 750, 5, n - 9},              // Pillow
-      {21, Chance::Above, 850, 5, n - 9},              // Grounding sheet
+      {ItemId::Map, Chance::Always, 0, 5, n / 2 - 4},
+      {ItemId::Torch, Chance::Always, 0, 2, n / 9},
+      {ItemId::License, Chance::Always, 0, 2, 3},
+      {ItemId::SnubNose, Chance::Below, 800, 5, n / 2 - 4},
+      {ItemId::M1903, Chance::Below, 750, n / 3, n - 2 - n / 3},
+      {ItemId::Knife, Chance::Below, 850, 3, n / 8 - 2},
+      {ItemId::BrassKnuckles, Chance::Below, 900, 5, 0},
+      {ItemId::Pillow, Chance::Below, 750, 5, n - 9},
+      {ItemId::GroundingSheet, Chance::Above, 850, 5, n - 9},
       plane,
-      {8, Chance::Below, 900, n / 7 - 2, n - n / 7},   // Hat
-      {9, Chance::Below, 900, n / 7 - 2, n - n / 7},   // Boots
-      {10, Chance::Below, 700, n / 4 - 2, n / 2},      // Silencer
-      {15, Chance::Below, 900, n / 7 - 2, n - n / 7},  // Computer
-      {18, Chance::Below, 800, n / 7 - 2, n - n / 7},  // Gloambot
-      {30, Chance::Always, 0, n / 8 - 2, n - n / 8},   // Weights
-      {22, Chance::Always, 0, -2, n},                  // Sunglasses
-      {27, Chance::Below, 500, n / 4 - 2, n / 2},      // Winged Sandals of Hermes
-      {31, Chance::Always, 0, n / 5, n / 3},           // Costco Card
-      {32, Chance::Below, 800, n / 3, 0},              // Jason's Machete
-      {10, Chance::Below, 700, n / 4 - 2, n / 2},      // the second Silencer
-      {35, Chance::Below, 800, n / 6 + 5, n / 2},      // Shield
-      {36, Chance::Below, 900, n / 6 + 5, n / 2},      // Helmet
-      {37, Chance::Below, 700, n / 6 + 5, n / 2},      // Vest
+      {ItemId::Hat, Chance::Below, 900, n / 7 - 2, n - n / 7},
+      {ItemId::Boots, Chance::Below, 900, n / 7 - 2, n - n / 7},
+      {ItemId::Silencer, Chance::Below, 700, n / 4 - 2, n / 2},
+      {ItemId::Computer, Chance::Below, 900, n / 7 - 2, n - n / 7},
+      {ItemId::Gloambot, Chance::Below, 800, n / 7 - 2, n - n / 7},
+      {ItemId::Weights, Chance::Always, 0, n / 8 - 2, n - n / 8},
+      {ItemId::Sunglasses, Chance::Always, 0, -2, n},
+      {ItemId::Sandals, Chance::Below, 500, n / 4 - 2, n / 2},
+      {ItemId::CostcoCard, Chance::Always, 0, n / 5, n / 3},
+      {ItemId::Machete, Chance::Below, 800, n / 3, 0},
+      {ItemId::Silencer, Chance::Below, 700, n / 4 - 2, n / 2},  // a second one
+      {ItemId::Shield, Chance::Below, 800, n / 6 + 5, n / 2},
+      {ItemId::Helmet, Chance::Below, 900, n / 6 + 5, n / 2},
+      {ItemId::Vest, Chance::Below, 700, n / 6 + 5, n / 2},
   }};
   for (const Row& row : rows) {
     bool placed = true;
@@ -146,7 +150,7 @@ void placeFixedItems(std::vector<Level>& levels, int n, Rng& rng) {
     }
     if (!placed) continue;
     int level = row.base + (row.modulus > 0 ? draw(rng) % row.modulus : 0);
-    if (row.id == 33 && level == 2) level = 3;
+    if (row.id == ItemId::License && level == 2) level = 3;
     // The Sunglasses' formula can fall below level 0; they then lie where play begins.
     if (level < 0) level = 2;
     levelAt(levels, level).items.push_back(Item::createItem(row.id));
@@ -155,21 +159,21 @@ void placeFixedItems(std::vector<Level>& levels, int n, Rng& rng) {
 
 void placeItemsByShare(std::vector<Level>& levels, int n, int d, Rng& rng) {
   struct Row {
-    int id;
+    ItemId id;
     float share;
   };
-  constexpr std::array<Row, 12> rows{{{3, 0.12f},
-                                      {4, 0.1f},
-                                      {5, 0.13f},
-                                      {6, 0.08f},
-                                      {12, 0.12f},
-                                      {13, 0.11f},
-                                      {16, 0.09f},
-                                      {23, 0.08f},
-                                      {25, 0.08f},
-                                      {28, 0.14f},
-                                      {29, 0.09f},
-                                      {34, 0.08f}}};
+  constexpr std::array<Row, 12> rows{{{ItemId::RolledJoint, 0.12f},
+                                      {ItemId::BurntPidzer, 0.1f},
+                                      {ItemId::ChickenTenders, 0.13f},
+                                      {ItemId::Bowl, 0.08f},
+                                      {ItemId::SnubNoseBullets, 0.12f},
+                                      {ItemId::PipeBomb, 0.11f},
+                                      {ItemId::Dvd, 0.09f},
+                                      {ItemId::Cigarettes, 0.08f},
+                                      {ItemId::M1903Ammo, 0.08f},
+                                      {ItemId::Gloamcoin, 0.14f},
+                                      {ItemId::Cash, 0.09f},
+                                      {ItemId::Condom, 0.08f}}};
   for (const Row& row : rows) {
     placementPass(rng, itemCount(row.share, d, n), 2, n - 1, [&](int level) {
       levelAt(levels, level).items.push_back(Item::createItem(row.id));

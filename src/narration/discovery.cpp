@@ -14,8 +14,6 @@ namespace gloam {
 
 namespace {
 
-constexpr int kLicense = 33;
-
 constexpr std::array<std::string_view, 14> kOpeners{
     "You see",
     "There is",
@@ -89,7 +87,7 @@ void lookAround(Player& player, std::vector<Level>& levels,
   out() << "\n" << lookArounds[static_cast<std::size_t>(level)] << "\n";
   discoverItem(player, levels, level);
   // After discovery, so a License found just now already shows the enemies.
-  if (player.slot(kLicense).owned) {
+  if (player.slot(ItemId::License).owned) {
     nameEnemies(levelAt(levels, level).enemies);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/cue_table.hpp"
 #include "platform/seam.hpp"
 
 namespace gloam {
@@ -28,8 +29,9 @@ class SilentCuePlayer final : public CuePlayer {
 template <>
 CuePlayer& defaultOf<CuePlayer>();
 
-inline void playCue(std::string_view path, CueMode mode = CueMode::Async) {
-  current<CuePlayer>().play(path, mode);
+// The game plays cues by name; the player gets the file's path.
+inline void playCue(Cue cue, CueMode mode = CueMode::Async) {
+  current<CuePlayer>().play(cuePath(cue), mode);
 }
 inline void stopCues() {
   current<CuePlayer>().stop();

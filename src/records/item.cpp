@@ -21,7 +21,7 @@ struct CatalogueRow {
   int quantity;
 };
 
-// Row k is catalogue item k; only the Fists (1) start owned.
+// Row k is catalogue item k (ItemId order); only the Fists start owned.
 constexpr std::array<CatalogueRow, kItemCount> kCatalogue{{
     {"NOTHING", "NONE", 0},
     {"Fists", "Marquis de Fallowmere is OK with Zudezir", 2},
@@ -69,7 +69,7 @@ constexpr std::array<CatalogueRow, kItemCount> kCatalogue{{
 Item Item::createItem(int id) {
   if (id < 0 || id >= kItemCount) id = 0;
   const CatalogueRow& row = kCatalogue[static_cast<std::size_t>(id)];
-  return Item(row.name, row.description, id == 1, row.quantity, id);
+  return Item(row.name, row.description, id == idOf(ItemId::Fists), row.quantity, id);
 }
 
 void emptySlot(Item& slot) {

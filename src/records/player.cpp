@@ -21,7 +21,7 @@ Player::Player(std::string name, int hp, int stomach, int awake, int gloamy, int
   for (int k = 0; k < kItemCount; ++k) {
     Item& item = slot(k);
     item = Item::createItem(k);
-    if (item.id != 1) emptySlot(item);
+    if (!item.is(ItemId::Fists)) emptySlot(item);
   }
 }
 
@@ -49,7 +49,7 @@ void Player::setHp(int v) {
   } else {
     hp = 0;
     dead = true;
-    playCue("data/10.wav");
+    playCue(Cue::Death);
   }
 }
 

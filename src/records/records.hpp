@@ -8,6 +8,58 @@ namespace gloam {
 
 inline constexpr int kItemCount = 39;
 
+// The catalogue items by name; the value is the item's id, its catalogue row and inventory slot.
+enum class ItemId : int {
+  Nothing,
+  Fists,
+  BrassKnuckles,
+  RolledJoint,
+  BurntPidzer,
+  ChickenTenders,
+  Bowl,
+  Knife,
+  Hat,
+  Boots,
+  Silencer,
+  SnubNose,
+  SnubNoseBullets,
+  PipeBomb,
+  Map,
+  Computer,
+  Dvd,
+  Marker,
+  Gloambot,
+  Plane,
+  Pillow,
+  GroundingSheet,
+  Sunglasses,
+  Cigarettes,
+  M1903,
+  M1903Ammo,
+  Killdozer,
+  Sandals,
+  Gloamcoin,
+  Cash,
+  Weights,
+  CostcoCard,
+  Machete,
+  License,
+  Condom,
+  Shield,
+  Helmet,
+  Vest,
+  Torch,
+};
+static_assert(static_cast<int>(ItemId::Torch) == kItemCount - 1);
+
+constexpr int idOf(ItemId id) {
+  return static_cast<int>(id);
+}
+// The name of an item number; numbers outside the catalogue keep their value.
+constexpr ItemId itemIdOf(int id) {
+  return static_cast<ItemId>(id);
+}
+
 struct Item {
   std::string name;
   std::string description;
@@ -21,6 +73,9 @@ struct Item {
 
   // The catalogue row for id 0 to 38; any other id gives the empty item of id 0.
   static Item createItem(int id);
+  static Item createItem(ItemId id) { return createItem(idOf(id)); }
+
+  bool is(ItemId other) const { return id == idOf(other); }
 };
 
 // Inventory slot bookkeeping shared by every action.
@@ -60,7 +115,7 @@ class Player {
          int defense);
 
   // Clamped setters: above the ceiling gives the ceiling; 0 or below gives 0 and sets dead.
-  void setHp(int v);  // ceiling maxHp; a death plays data/10.wav
+  void setHp(int v);  // ceiling maxHp; a death plays the death cue
   void setStomach(int v);
   void setAwake(int v);
   void setGloamy(int v);
@@ -68,9 +123,12 @@ class Player {
 
   void displayStatus() const;
 
-  // The inventory slot of catalogue item id (0 to 38).
-  Item& slot(int id) { return inventory[static_cast<std::size_t>(id)]; }
-  const Item& slot(int id) const { return inventory[static_cast<std::size_t>(id)]; }
+  // The inventory slot of a catalogue item.
+  Item& slot(ItemId id) { return inventory[static_cast<std::size_t>(idOf(id))]; }
+  const Item& slot(ItemId id) const { return inventory[static_cast<std::size_t>(idOf(id))]; }
+  // The slot of an item held by its number (0 to 38), such as a found or equipped one.
+  Item& slot(int id) { return slot(itemIdOf(id)); }
+  const Item& slot(int id) const { return slot(itemIdOf(id)); }
 };
 
 // Level numbers are ints throughout the game; level L is entry L of the list.

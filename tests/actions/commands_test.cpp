@@ -9,6 +9,8 @@
 namespace gloam {
 namespace {
 
+using testing::pathOf;
+
 // A four-level game on level 2, with drevane waiting on level 4 so the loop keeps going.
 Game smallGame() {
   Player player("Tester", 50, 50, 50, 50, 100, 25, 15);
@@ -35,14 +37,14 @@ TEST(Commands, InventoryCueSoundsBeforeTheListing) {
   const std::size_t listing = h.text().find("CURRENT INVENTORY: ");
   ASSERT_NE(listing, std::string::npos);
   EXPECT_EQ(h.cues.events,
-            (std::vector<testing::CueEvent>{{"data/23.wav", CueMode::Async, listing}}));
+            (std::vector<testing::CueEvent>{{pathOf(Cue::Inventory), CueMode::Async, listing}}));
   EXPECT_NE(h.text().find("Equipped: Fists\n", listing), std::string::npos);
 }
 
 TEST(Commands, ItemUseCanEndTheVisit) {
   testing::Harness h("2");
   Game game = smallGame();
-  game.player.equipped = Item::createItem(27);  // the sandals jump to the last level
+  game.player.equipped = Item::createItem(ItemId::Sandals);  // the sandals jump to the last level
   playUntilInputEnds(game);
   EXPECT_EQ(game.currentLevel, 4);
   EXPECT_NE(h.text().find("You jump the chasm."), std::string::npos);
@@ -52,7 +54,7 @@ TEST(Commands, ItemUseCanEndTheVisit) {
 TEST(Commands, RestAsksForHours) {
   testing::Harness h("6 9");
   Game game = smallGame();
-  addToSlot(game.player.inventory[21], 1);
+  addToSlot(game.player.slot(ItemId::GroundingSheet), 1);
   playUntilInputEnds(game);
   EXPECT_NE(h.text().find("\nHow many hours will you rest here? Max 12.\n\nYou are well rested.\n"),
             std::string::npos);

@@ -15,7 +15,7 @@ Player newPlayer() {
   return Player("Tester", 100, 50, 50, 50, 100, 25, 15);
 }
 
-void give(Player& player, int id, int quantity) {
+void give(Player& player, ItemId id, int quantity) {
   addToSlot(player.slot(id), quantity);
 }
 
@@ -27,7 +27,7 @@ TEST(Inventory, NewPlayerSeesTheFistsAloneAndCanEquipThem) {
                                   "Zudezir Qty: 2 ") +
                           kPrompt + " ");
   EXPECT_TRUE(h.cues.events.empty());
-  EXPECT_EQ(player.equipped.id, 1);
+  EXPECT_EQ(player.equipped.id, idOf(ItemId::Fists));
   EXPECT_EQ(player.equipped.quantity, 2);
   h.clearText();
   player.displayStatus();
@@ -37,8 +37,8 @@ TEST(Inventory, NewPlayerSeesTheFistsAloneAndCanEquipThem) {
 TEST(Inventory, ListsOwnedSlotsInSlotOrderWithAnEmptyDescriptionAsIs) {
   testing::Harness h("1 1");
   Player player = newPlayer();
-  give(player, 27, 2);  // Winged Sandals of Hermes: no description
-  give(player, 5, 1);
+  give(player, ItemId::Sandals, 2);  // no description
+  give(player, ItemId::ChickenTenders, 1);
   openInventory(player);
   EXPECT_EQ(h.text(),
             std::string("CURRENT INVENTORY: | #1 Fists: Marquis de Fallowmere is OK with Zudezir "
@@ -50,29 +50,29 @@ TEST(Inventory, ListsOwnedSlotsInSlotOrderWithAnEmptyDescriptionAsIs) {
 TEST(Inventory, EquipsACopyOfTheListedSlotAndChangesNothingElse) {
   testing::Harness h("3 1");
   Player player = newPlayer();
-  give(player, 8, 1);
-  give(player, 30, 1);
+  give(player, ItemId::Hat, 1);
+  give(player, ItemId::Weights, 1);
   Player before = player;
   openInventory(player);
-  EXPECT_EQ(player.equipped.id, 30);
+  EXPECT_EQ(player.equipped.id, idOf(ItemId::Weights));
   EXPECT_EQ(player.equipped.name, "Weights");
   EXPECT_TRUE(player.equipped.owned);
   EXPECT_EQ(player.defense, before.defense);
   EXPECT_EQ(player.attack, before.attack);
   // Later changes to the slot do not reach the equipped copy.
-  emptySlot(player.inventory[30]);
+  emptySlot(player.slot(ItemId::Weights));
   EXPECT_TRUE(player.equipped.owned);
   EXPECT_EQ(player.equipped.quantity, 1);
 }
 
 struct TrashCase {
-  int id;
+  ItemId id;
   int quantity;
   int defenceLost;
 };
 
 void PrintTo(const TrashCase& c, std::ostream* os) {
-  *os << "id " << c.id;
+  *os << "id " << idOf(c.id);
 }
 
 class InventoryTrash : public ::testing::TestWithParam<TrashCase> {};
@@ -88,23 +88,24 @@ TEST_P(InventoryTrash, ThrowsTheWholeStackAwayAndTakesItsDefenceBack) {
   EXPECT_FALSE(player.slot(c.id).owned);
   EXPECT_EQ(player.defense, 15 - c.defenceLost);
   // A thrown-away item stays equipped.
-  EXPECT_EQ(player.equipped.id, c.id);
+  EXPECT_EQ(player.equipped.id, idOf(c.id));
   EXPECT_EQ(player.equipped.quantity, c.quantity);
   EXPECT_TRUE(h.text().ends_with(std::string(kPrompt) + " "));  // nothing printed
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, InventoryTrash,
-                         ::testing::Values(TrashCase{8, 1, 1}, TrashCase{9, 2, 2},
-                                           TrashCase{22, 1, 1}, TrashCase{35, 1, 5},
-                                           TrashCase{36, 1, 5}, TrashCase{37, 1, 10},
-                                           TrashCase{29, 30, 0}, TrashCase{12, 6, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Items, InventoryTrash,
+    ::testing::Values(TrashCase{ItemId::Hat, 1, 1}, TrashCase{ItemId::Boots, 2, 2},
+                      TrashCase{ItemId::Sunglasses, 1, 1}, TrashCase{ItemId::Shield, 1, 5},
+                      TrashCase{ItemId::Helmet, 1, 5}, TrashCase{ItemId::Vest, 1, 10},
+                      TrashCase{ItemId::Cash, 30, 0}, TrashCase{ItemId::SnubNoseBullets, 6, 0}));
 
 TEST(Inventory, AVestFoundAndThrownAwayCostsTwoDefence) {
   testing::Harness h("2 2");
   Player player = newPlayer();
-  Item vest = Item::createItem(37);
+  Item vest = Item::createItem(ItemId::Vest);
   acquireEffect(player, vest);
-  give(player, 37, vest.quantity);
+  give(player, ItemId::Vest, vest.quantity);
   EXPECT_EQ(player.defense, 23);
   openInventory(player);
   EXPECT_EQ(player.defense, 13);
@@ -113,16 +114,16 @@ TEST(Inventory, AVestFoundAndThrownAwayCostsTwoDefence) {
 TEST(Inventory, RefusesToTrashTheFists) {
   testing::Harness h("1 2");
   Player player = newPlayer();
-  give(player, 37, 1);
+  give(player, ItemId::Vest, 1);
   openInventory(player);
   EXPECT_TRUE(h.text().ends_with(std::string(kPrompt) +
                                  " \nCannot trash default attack item. No cutting your own fists "
                                  "off, dumbass. How would that even work.\n"));
-  EXPECT_TRUE(player.slot(1).owned);
-  EXPECT_EQ(player.slot(1).quantity, 2);
-  EXPECT_TRUE(player.slot(37).owned);
+  EXPECT_TRUE(player.slot(ItemId::Fists).owned);
+  EXPECT_EQ(player.slot(ItemId::Fists).quantity, 2);
+  EXPECT_TRUE(player.slot(ItemId::Vest).owned);
   EXPECT_EQ(player.defense, 15);
-  EXPECT_EQ(player.equipped.id, 0);
+  EXPECT_EQ(player.equipped.id, idOf(ItemId::Nothing));
 }
 
 // Three items are listed (Fists, Hat, Boots); each input holds rejected pairs before "3 2".
@@ -141,12 +142,12 @@ TEST_P(InventoryReread, DropsInvalidPairsSilently) {
   const RereadCase& c = GetParam();
   testing::Harness h(c.input);
   Player player = newPlayer();
-  give(player, 8, 1);
-  give(player, 9, 2);
+  give(player, ItemId::Hat, 1);
+  give(player, ItemId::Boots, 2);
   openInventory(player);
   // Only the boots went; every read pair printed its separating space and nothing else.
-  EXPECT_FALSE(player.slot(9).owned);
-  EXPECT_TRUE(player.slot(8).owned);
+  EXPECT_FALSE(player.slot(ItemId::Boots).owned);
+  EXPECT_TRUE(player.slot(ItemId::Hat).owned);
   EXPECT_EQ(player.defense, 13);
   EXPECT_TRUE(h.text().ends_with(std::string(kPrompt) + std::string(c.pairsRead, ' ')));
   EXPECT_TRUE(h.in.eof() || h.in.peek() == std::char_traits<char>::eof());

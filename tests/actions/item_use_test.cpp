@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,16 @@ namespace gloam {
 namespace {
 
 using testing::CueEvent;
+using testing::pathOf;
 
 // A player on level 5 of a labyrinth whose last index is 30.
 class ItemUse : public ::testing::Test {
  protected:
-  void equip(int id, int quantity = 1) {
+  void equip(ItemId id, int quantity = 1) {
     if (quantity > 0) addToSlot(slotOf(id), quantity);
     player.equipped = Item::createItem(id);
   }
-  Item& slotOf(int id) { return player.slot(id); }
+  Item& slotOf(ItemId id) { return player.slot(id); }
   void addEnemies(int level, int count) {
     for (int i = 0; i < count; ++i) {
       levels[static_cast<std::size_t>(level)].enemies.push_back({"Bat", 24, 15, 10});
@@ -31,8 +33,8 @@ class ItemUse : public ::testing::Test {
     return levels[static_cast<std::size_t>(level)].enemies.size();
   }
   void use() { useItem(player, levels, current); }
-  CueEvent async(const char* path, std::size_t at) { return {path, CueMode::Async, at}; }
-  CueEvent sync(const char* path, std::size_t at) { return {path, CueMode::Sync, at}; }
+  CueEvent async(Cue cue, std::size_t at) { return {pathOf(cue), CueMode::Async, at}; }
+  CueEvent sync(Cue cue, std::size_t at) { return {pathOf(cue), CueMode::Sync, at}; }
 
   testing::Harness h;
   Player player{"Tester", 50, 50, 50, 50, 100, 25, 15};
@@ -41,7 +43,7 @@ class ItemUse : public ::testing::Test {
 };
 
 TEST_F(ItemUse, NothingEquippedOrAnUnknownIdDoesNothing) {
-  for (int id : {0, 39, -1}) {
+  for (int id : {idOf(ItemId::Nothing), kItemCount, -1}) {
     Player before = player;
     player.equipped.id = id;
     use();
@@ -55,14 +57,14 @@ TEST_F(ItemUse, NothingEquippedOrAnUnknownIdDoesNothing) {
 }
 
 struct FlavourCase {
-  int id;
-  const char* cue;  // nullptr: none
+  ItemId id;
+  std::optional<Cue> cue;
   bool cueAfter;
   std::string message;
 };
 
 void PrintTo(const FlavourCase& c, std::ostream* os) {
-  *os << "id " << c.id;
+  *os << "id " << idOf(c.id);
 }
 
 class ItemUseFlavour : public ItemUse, public ::testing::WithParamInterface<FlavourCase> {};
@@ -74,7 +76,7 @@ TEST_P(ItemUseFlavour, PrintsItsLineWithItsCueAndChangesNothing) {
   use();
   EXPECT_EQ(h.text(), c.message);
   std::vector<CueEvent> expected;
-  if (c.cue != nullptr) expected.push_back(async(c.cue, c.cueAfter ? c.message.size() : 0));
+  if (c.cue) expected.push_back(async(*c.cue, c.cueAfter ? c.message.size() : 0));
   EXPECT_EQ(h.cues.events, expected);
   EXPECT_EQ(player.hp, before.hp);
   EXPECT_EQ(player.stomach, before.stomach);
@@ -89,38 +91,44 @@ TEST_P(ItemUseFlavour, PrintsItsLineWithItsCueAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Items, ItemUseFlavour,
     ::testing::Values(
-        FlavourCase{1, "data/18.wav", true,
+        FlavourCase{ItemId::Fists, Cue::Miss, true,
                     "\nYou cock your fists like Dorian Valk in MI6. Chad.\n"},
-        FlavourCase{2, "data/21.wav", true, "\nYou kiss and polish your brass knuckles.\n"},
-        FlavourCase{7, "data/18.wav", false, "\nYou make diverse stabbing motions into the air.\n"},
-        FlavourCase{8, "data/21.wav", false, "\nYou put on the hat.\n"},
-        FlavourCase{9, "data/2.wav", false, "\nYou put on the boots.\n"},
-        FlavourCase{12, "data/19.wav", false, "\nYou load the .357 rounds.\n"},
-        FlavourCase{17, "data/7.wav", false,
+        FlavourCase{ItemId::BrassKnuckles, Cue::Training, true,
+                    "\nYou kiss and polish your brass knuckles.\n"},
+        FlavourCase{ItemId::Knife, Cue::Miss, false,
+                    "\nYou make diverse stabbing motions into the air.\n"},
+        FlavourCase{ItemId::Hat, Cue::Training, false, "\nYou put on the hat.\n"},
+        FlavourCase{ItemId::Boots, Cue::Footsteps, false, "\nYou put on the boots.\n"},
+        FlavourCase{ItemId::SnubNoseBullets, Cue::Loading, false, "\nYou load the .357 rounds.\n"},
+        FlavourCase{ItemId::Marker, Cue::Marker, false,
                     "\nYou proudly uncap and wield Her Majesty's Dry Erase Marker of indefatigable "
                     "courage.\n"},
-        FlavourCase{20, nullptr, false,
+        FlavourCase{ItemId::Pillow, std::nullopt, false,
                     "\nYou put the pillow on your bed, preparing a comfy sleep."},
-        FlavourCase{21, nullptr, false,
+        FlavourCase{ItemId::GroundingSheet, std::nullopt, false,
                     "\nYou put the static mat on your bed and plug it in, preparing an incredible "
                     "sleep."},
-        FlavourCase{22, nullptr, false,
+        FlavourCase{ItemId::Sunglasses, std::nullopt, false,
                     "\nWhere we're going, you don't need sunglasses to be cool.\n"},
-        FlavourCase{24, "data/19.wav", false, "\nYou extend the bipod and aim your shot.\n"},
-        FlavourCase{25, "data/19.wav", false, "\nYou load the rounds into your M1903.\n"},
-        FlavourCase{28, "data/8.wav", false, "\nYou count your gloamcoin.\n"},
-        FlavourCase{29, "data/16.wav", false,
+        FlavourCase{ItemId::M1903, Cue::Loading, false,
+                    "\nYou extend the bipod and aim your shot.\n"},
+        FlavourCase{ItemId::M1903Ammo, Cue::Loading, false,
+                    "\nYou load the rounds into your M1903.\n"},
+        FlavourCase{ItemId::Gloamcoin, Cue::Coins, false, "\nYou count your gloamcoin.\n"},
+        FlavourCase{ItemId::Cash, Cue::Cash, false,
                     "\nDid I say wedding? I meant to say: Buy something, or get out!\n"},
-        FlavourCase{32, "data/18.wav", false, "\nYou swing the machete wildly into the air.\n"},
-        FlavourCase{33, nullptr, false, "\nYou can now detect enemies before encountering them.\n"},
-        FlavourCase{34, nullptr, false, "\nYou are immune to certain enemies.\n"},
-        FlavourCase{35, nullptr, false,
+        FlavourCase{ItemId::Machete, Cue::Miss, false,
+                    "\nYou swing the machete wildly into the air.\n"},
+        FlavourCase{ItemId::License, std::nullopt, false,
+                    "\nYou can now detect enemies before encountering them.\n"},
+        FlavourCase{ItemId::Condom, std::nullopt, false, "\nYou are immune to certain enemies.\n"},
+        FlavourCase{ItemId::Shield, std::nullopt, false,
                     "\nYou carry the shield and will violently bash your enemies with it.\n"},
-        FlavourCase{36, nullptr, false,
+        FlavourCase{ItemId::Helmet, std::nullopt, false,
                     "\nNo shit? Wear a helmet? What else would you do with it.\n"},
-        FlavourCase{37, nullptr, false,
+        FlavourCase{ItemId::Vest, std::nullopt, false,
                     "\nYou wear the vest. Stylish and functional. Muy facil.\n"},
-        FlavourCase{38, "data/4.wav", false, "\nYou light your way ahead.\n"}));
+        FlavourCase{ItemId::Torch, Cue::Torch, false, "\nYou light your way ahead.\n"}));
 
 struct Gauges {
   int hp, stomach, awake, gloamy, attack;
@@ -134,12 +142,12 @@ std::ostream& operator<<(std::ostream& os, const Gauges& g) {
 
 struct ConsumableCase {
   const char* name;
-  int id;
+  ItemId id;
   int held;  // units in the slot before use
   Gauges before;
   Gauges after;
   bool dead;
-  const char* cue;  // nullptr: none
+  std::optional<Cue> cue;
   std::string message;
 };
 
@@ -168,7 +176,7 @@ TEST_P(ItemUseConsumable, AppliesItsChangesThroughTheSettersAndUsesUpOneUnit) {
   EXPECT_EQ(slotOf(c.id).owned, c.held > 1);
   EXPECT_EQ(h.text(), c.message);
   std::vector<CueEvent> expected;
-  if (c.cue != nullptr) expected.push_back(async(c.cue, 0));
+  if (c.cue) expected.push_back(async(*c.cue, 0));
   EXPECT_EQ(h.cues.events, expected);
 }
 
@@ -180,62 +188,61 @@ constexpr const char* kGloamyvision = "\nYou use the computer to access gloamyvi
 using C = ConsumableCase;
 
 // Gauges are {hp, stomach, awake, gloamy, attack}; maxHp is 100.
-INSTANTIATE_TEST_SUITE_P(
-    Items, ItemUseConsumable,
-    ::testing::Values(
-        // clang-format off
-        C{"Joint", 3, 2, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, "data/3.wav", kJoint},
+INSTANTIATE_TEST_SUITE_P(Items, ItemUseConsumable,
+                         ::testing::Values(
+                             // clang-format off
+        C{"Joint", ItemId::RolledJoint, 2, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, Cue::Smoking, kJoint},
         // The equipped copy keeps working after its slot is empty.
-        C{"JointOfEmptySlot", 3, 0, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, "data/3.wav",
+        C{"JointOfEmptySlot", ItemId::RolledJoint, 0, {50, 50, 50, 50, 25}, {80, 35, 35, 80, 25}, false, Cue::Smoking,
           kJoint},
-        C{"JointAtStomach10", 3, 1, {50, 10, 50, 50, 25}, {80, 0, 35, 80, 25}, true, "data/3.wav",
+        C{"JointAtStomach10", ItemId::RolledJoint, 1, {50, 10, 50, 50, 25}, {80, 0, 35, 80, 25}, true, Cue::Smoking,
           kJoint},
-        C{"Pidzer", 4, 1, {50, 60, 50, 50, 25}, {50, 100, 40, 50, 25}, false, "data/17.wav",
+        C{"Pidzer", ItemId::BurntPidzer, 1, {50, 60, 50, 50, 25}, {50, 100, 40, 50, 25}, false, Cue::Eating,
           kPizza},
-        C{"TendersAt90", 5, 3, {90, 50, 50, 50, 25}, {100, 80, 50, 50, 25}, false, "data/17.wav",
+        C{"TendersAt90", ItemId::ChickenTenders, 3, {90, 50, 50, 50, 25}, {100, 80, 50, 50, 25}, false, Cue::Eating,
           kTendies},
-        C{"Bowl", 6, 1, {50, 50, 50, 80, 25}, {80, 40, 40, 100, 25}, false, "data/3.wav", kJoint},
-        C{"Cigarettes", 23, 1, {50, 50, 50, 50, 25}, {70, 60, 90, 80, 26}, false, "data/3.wav",
+        C{"Bowl", ItemId::Bowl, 1, {50, 50, 50, 80, 25}, {80, 40, 40, 100, 25}, false, Cue::Smoking, kJoint},
+        C{"Cigarettes", ItemId::Cigarettes, 1, {50, 50, 50, 50, 25}, {70, 60, 90, 80, 26}, false, Cue::Smoking,
           kCigarette},
-        C{"CigarettesAtMostAttack", 23, 1, {50, 50, 50, 50, INT_MAX}, {70, 60, 90, 80, INT_MAX},
-          false, "data/3.wav", kCigarette},
-        C{"ComputerAtAwake10", 15, 1, {50, 50, 10, 50, 25}, {50, 50, 0, 80, 25}, true, nullptr,
+        C{"CigarettesAtMostAttack", ItemId::Cigarettes, 1, {50, 50, 50, 50, INT_MAX}, {70, 60, 90, 80, INT_MAX},
+          false, Cue::Smoking, kCigarette},
+        C{"ComputerAtAwake10", ItemId::Computer, 1, {50, 50, 10, 50, 25}, {50, 50, 0, 80, 25}, true, std::nullopt,
           kGloamyvision}),
-    // clang-format on
-    [](const auto& info) { return std::string(info.param.name); });
+                         // clang-format on
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemUse, TheDvdNeedsTheComputer) {
-  equip(16);
+  equip(ItemId::Dvd);
   use();
   EXPECT_EQ(h.text(), "\nYou don't have a computer to watch this DVD.\n");
   EXPECT_EQ(player.gloamy, 50);
-  EXPECT_TRUE(slotOf(16).owned);
+  EXPECT_TRUE(slotOf(ItemId::Dvd).owned);
 
   h.clearText();
-  addToSlot(slotOf(15), 1);
+  addToSlot(slotOf(ItemId::Computer), 1);
   use();
   EXPECT_EQ(h.text(), "\nYou use the DVD to watch a gloamy movie.\n");
   EXPECT_EQ(player.gloamy, 80);
-  EXPECT_FALSE(slotOf(16).owned);
-  EXPECT_TRUE(slotOf(15).owned);  // watching uses up the DVD, not the computer
+  EXPECT_FALSE(slotOf(ItemId::Dvd).owned);
+  EXPECT_TRUE(slotOf(ItemId::Computer).owned);  // watching uses up the DVD, not the computer
   EXPECT_TRUE(h.cues.events.empty());
 }
 
 TEST_F(ItemUse, TheSilencerRaisesAttackEveryTimeWhileEquipped) {
-  equip(10);
+  equip(ItemId::Silencer);
   use();
-  EXPECT_FALSE(slotOf(10).owned);
-  EXPECT_EQ(slotOf(10).quantity, 0);
+  EXPECT_FALSE(slotOf(ItemId::Silencer).owned);
+  EXPECT_EQ(slotOf(ItemId::Silencer).quantity, 0);
   use();
   EXPECT_EQ(player.attack, 29);
   const std::string message = "\nYou attach the silencer.\n";
   EXPECT_EQ(h.text(), message + message);
   EXPECT_EQ(h.cues.events,
-            (std::vector<CueEvent>{async("data/22.wav", 0), async("data/22.wav", message.size())}));
+            (std::vector<CueEvent>{async(Cue::Silencer, 0), async(Cue::Silencer, message.size())}));
 }
 
 TEST_F(ItemUse, RussianRouletteIsSurvivedUpTo87) {
-  equip(11);
+  equip(ItemId::SnubNose);
   for (int draw : {0, 87}) {
     h.random.script(Routine::ItemUse, {draw});
     h.clearText();
@@ -249,7 +256,7 @@ TEST_F(ItemUse, RussianRouletteIsSurvivedUpTo87) {
 }
 
 TEST_F(ItemUse, RussianRouletteKillsFrom88) {
-  equip(11);
+  equip(ItemId::SnubNose);
   h.random.script(Routine::ItemUse, {88});
   use();
   const std::string message = "\nYou lose a game of Russian Roulette. You are dead.\n";
@@ -257,11 +264,11 @@ TEST_F(ItemUse, RussianRouletteKillsFrom88) {
   EXPECT_TRUE(player.dead);
   EXPECT_EQ(player.hp, 0);
   EXPECT_EQ(h.cues.events,
-            (std::vector<CueEvent>{async("data/19.wav", 0), async("data/10.wav", message.size())}));
+            (std::vector<CueEvent>{async(Cue::Loading, 0), async(Cue::Death, message.size())}));
 }
 
 TEST_F(ItemUse, APipeBombUpTo95ClearsTheLevelAndIsKept) {
-  equip(13);
+  equip(ItemId::PipeBomb);
   addEnemies(5, 3);
   addEnemies(6, 1);
   h.random.script(Routine::ItemUse, {95});
@@ -272,9 +279,9 @@ TEST_F(ItemUse, APipeBombUpTo95ClearsTheLevelAndIsKept) {
   EXPECT_EQ(h.text(), message);
   EXPECT_EQ(enemiesOn(5), 0u);
   EXPECT_EQ(enemiesOn(6), 1u);
-  EXPECT_EQ(slotOf(13).quantity, 1);
-  EXPECT_TRUE(slotOf(13).owned);
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{sync("data/25.wav", message.size())}));
+  EXPECT_EQ(slotOf(ItemId::PipeBomb).quantity, 1);
+  EXPECT_TRUE(slotOf(ItemId::PipeBomb).owned);
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{sync(Cue::Explosion, message.size())}));
 }
 
 struct BombFailure {
@@ -293,7 +300,7 @@ TEST_P(ItemUsePipeBombFailure, HurtsAndShrinksMaxHpButNeverToZero) {
   const BombFailure& c = GetParam();
   player.maxHp = c.maxHp;
   player.hp = c.hp;
-  equip(13);
+  equip(ItemId::PipeBomb);
   addEnemies(5, 2);
   h.random.script(Routine::ItemUse, {96});
   use();
@@ -304,11 +311,11 @@ TEST_P(ItemUsePipeBombFailure, HurtsAndShrinksMaxHpButNeverToZero) {
   EXPECT_EQ(player.maxHp, c.maxHpAfter);
   EXPECT_EQ(player.dead, c.dead);
   EXPECT_EQ(enemiesOn(5), 2u);
-  EXPECT_EQ(slotOf(13).quantity, 1);
+  EXPECT_EQ(slotOf(ItemId::PipeBomb).quantity, 1);
   std::vector<CueEvent> expected;
-  if (c.dead) expected.push_back(async("data/10.wav", message.size()));  // the death itself
-  expected.push_back(sync("data/10.wav", message.size()));
-  expected.push_back(sync("data/25.wav", message.size()));
+  if (c.dead) expected.push_back(async(Cue::Death, message.size()));  // the death itself
+  expected.push_back(sync(Cue::Death, message.size()));
+  expected.push_back(sync(Cue::Explosion, message.size()));
   EXPECT_EQ(h.cues.events, expected);
 }
 
@@ -320,13 +327,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ItemUsePipeBombFailure,
 TEST(ItemUseMap, ListsTheItemsAndEnemiesOfEveryLevelAhead) {
   testing::Harness h;
   Player player("Tester", 50, 50, 50, 50, 100, 25, 15);
-  player.equipped = Item::createItem(14);
+  player.equipped = Item::createItem(ItemId::Map);
   std::vector<Level> levels(5);
-  levels[1].items.push_back(Item::createItem(5));  // behind: not listed
-  levels[2].items.push_back(Item::createItem(38));
+  levels[1].items.push_back(Item::createItem(ItemId::ChickenTenders));  // behind: not listed
+  levels[2].items.push_back(Item::createItem(ItemId::Torch));
   levels[2].enemies.push_back({"Cockroach", 12, 10, 12});
-  levels[3].items.push_back(Item::createItem(7));
-  levels[3].items.push_back(Item::createItem(14));
+  levels[3].items.push_back(Item::createItem(ItemId::Knife));
+  levels[3].items.push_back(Item::createItem(ItemId::Map));
   levels[3].enemies.push_back({"Bat", 24, 15, 10});
   levels[3].enemies.push_back({"Cockroach", 12, 10, 12});
   levels[4].enemies.push_back({"drevane", 200, 50, 25});
@@ -337,7 +344,7 @@ TEST(ItemUseMap, ListsTheItemsAndEnemiesOfEveryLevelAhead) {
             "\nItems on levels: 3: Knife Map 4: "
             "\n\nEnemies on levels: 3: Bat Cockroach 4: drevane "
             "\n");
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{{"data/6.wav", CueMode::Async, 0}}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{{pathOf(Cue::Map), CueMode::Async, 0}}));
 
   h.clearText();
   current = 4;
@@ -364,14 +371,14 @@ class ItemUseGloambot : public ItemUse, public ::testing::WithParamInterface<Lot
 
 TEST_P(ItemUseGloambot, StakesTheGloamcoinSlot) {
   const LotteryCase& c = GetParam();
-  equip(18);
-  if (c.coinsBefore > 0) addToSlot(slotOf(28), c.coinsBefore);
+  equip(ItemId::Gloambot);
+  if (c.coinsBefore > 0) addToSlot(slotOf(ItemId::Gloamcoin), c.coinsBefore);
   h.random.script(Routine::ItemUse, c.draws);
   use();
-  EXPECT_EQ(slotOf(28).quantity, c.coinsAfter);
-  EXPECT_EQ(slotOf(28).owned, c.coinsAfter > 0);
+  EXPECT_EQ(slotOf(ItemId::Gloamcoin).quantity, c.coinsAfter);
+  EXPECT_EQ(slotOf(ItemId::Gloamcoin).owned, c.coinsAfter > 0);
   EXPECT_EQ(h.text(), c.message);
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async("data/15.wav", 0)}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async(Cue::Lottery, 0)}));
   EXPECT_EQ(h.random.remaining(Routine::ItemUse), 0u);
 }
 
@@ -413,8 +420,8 @@ TEST_P(ItemUsePlane, FliesTwentyLevelsAheadWithinTheLabyrinth) {
   const PlaneCase& c = GetParam();
   testing::Harness h;
   Player player("Tester", 50, 50, 50, 50, 100, 25, 15);
-  addToSlot(player.inventory[19], 1);
-  player.equipped = player.inventory[19];
+  addToSlot(player.slot(ItemId::Plane), 1);
+  player.equipped = player.slot(ItemId::Plane);
   std::vector<Level> levels(static_cast<std::size_t>(c.last) + 1);
   const Enemy bat{"Bat", 24, 15, 10};
   if (c.enemiesHere) levels[static_cast<std::size_t>(c.from)].enemies = {bat};
@@ -424,14 +431,14 @@ TEST_P(ItemUsePlane, FliesTwentyLevelsAheadWithinTheLabyrinth) {
   int current = c.from;
   useItem(player, levels, current);
   EXPECT_EQ(current, c.to);
-  EXPECT_EQ(player.inventory[19].owned, c.planeKept);
+  EXPECT_EQ(player.slot(ItemId::Plane).owned, c.planeKept);
   EXPECT_EQ(player.dead, c.dead);
   if (c.dead) {
     const std::string message =
         "\nYour pitiful attempt at piloting fails to clear the runway. You are dead.\n";
     EXPECT_EQ(h.text(), message);
     EXPECT_EQ(h.cues.events,
-              (std::vector<CueEvent>{{"data/10.wav", CueMode::Async, message.size()}}));
+              (std::vector<CueEvent>{{pathOf(Cue::Death), CueMode::Async, message.size()}}));
   } else if (c.enemiesHere) {
     EXPECT_EQ(h.text(), "\nCancel takeoff clearance. Enemies remain to be cleared.\n");
     EXPECT_EQ(levels[static_cast<std::size_t>(c.from)].enemies.size(), 1u);
@@ -439,7 +446,7 @@ TEST_P(ItemUsePlane, FliesTwentyLevelsAheadWithinTheLabyrinth) {
   } else {
     EXPECT_EQ(h.text(), kFlight);
     EXPECT_TRUE(levels[static_cast<std::size_t>(c.to)].enemies.empty());
-    EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{{"data/9.wav", CueMode::Async, 0}}));
+    EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{{pathOf(Cue::Plane), CueMode::Async, 0}}));
   }
 }
 
@@ -455,18 +462,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemUse, TheKilldozerClearsTheLevelAndMovesOnUpTo93) {
-  equip(26);
+  equip(ItemId::Killdozer);
   addEnemies(5, 2);
   h.random.script(Routine::ItemUse, {93});
   use();
   EXPECT_EQ(h.text(), "\nYou demolish everything in your path and move to the next level.\n");
   EXPECT_EQ(enemiesOn(5), 0u);
   EXPECT_EQ(current, 6);
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async("data/11.wav", 0)}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async(Cue::Killdozer, 0)}));
 }
 
 TEST_F(ItemUse, TheKilldozerGoesOnePastTheLastLevel) {
-  equip(26);
+  equip(ItemId::Killdozer);
   addEnemies(30, 1);
   current = 30;
   h.random.script(Routine::ItemUse, {0});
@@ -476,7 +483,7 @@ TEST_F(ItemUse, TheKilldozerGoesOnePastTheLastLevel) {
 }
 
 TEST_F(ItemUse, TheKilldozerKillsFrom94) {
-  equip(26);
+  equip(ItemId::Killdozer);
   addEnemies(5, 2);
   h.random.script(Routine::ItemUse, {94});
   use();
@@ -486,28 +493,28 @@ TEST_F(ItemUse, TheKilldozerKillsFrom94) {
   EXPECT_TRUE(player.dead);
   EXPECT_EQ(current, 5);
   EXPECT_EQ(enemiesOn(5), 2u);
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{sync("data/25.wav", message.size()),
-                                                  async("data/10.wav", message.size())}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{sync(Cue::Explosion, message.size()),
+                                                  async(Cue::Death, message.size())}));
 }
 
 TEST_F(ItemUse, TheSandalsJumpThreeLevelsWithinTheLabyrinth) {
-  equip(27);
+  equip(ItemId::Sandals);
   current = 28;
   use();
   EXPECT_EQ(current, 30);
   EXPECT_EQ(h.text(), "\nYou jump the chasm. Proceed several levels.\n");
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async("data/21.wav", 0)}));
-  EXPECT_TRUE(slotOf(27).owned);
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async(Cue::Training, 0)}));
+  EXPECT_TRUE(slotOf(ItemId::Sandals).owned);
 }
 
 TEST_F(ItemUse, TheSandalsJumpSilentlyPastEnemies) {
-  equip(27);
+  equip(ItemId::Sandals);
   addEnemies(5, 1);
   use();
   EXPECT_EQ(current, 8);
   EXPECT_EQ(enemiesOn(5), 1u);
   EXPECT_EQ(h.text(), "");
-  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async("data/21.wav", 0)}));
+  EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async(Cue::Training, 0)}));
 }
 
 struct WeightsCase {
@@ -526,11 +533,11 @@ TEST_P(ItemUseWeights, TrainOnlyWithEveryGaugeAtLeast30) {
   player.hp = c.hp;
   player.awake = c.awake;
   player.stomach = c.stomach;
-  equip(30);
+  equip(ItemId::Weights);
   use();
   if (c.trains) {
     EXPECT_EQ(h.text(), "\nYou get swole and ripped.\n");
-    EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async("data/21.wav", 0)}));
+    EXPECT_EQ(h.cues.events, (std::vector<CueEvent>{async(Cue::Training, 0)}));
     EXPECT_EQ(player.attack, 26);
     EXPECT_EQ(player.hp, c.hp - 20);
     EXPECT_EQ(player.awake, c.awake - 20);
@@ -569,13 +576,13 @@ class ItemUseCostco : public ItemUse, public ::testing::WithParamInterface<Costc
 
 TEST_P(ItemUseCostco, TurnsTenCashIntoAPizza) {
   const CostcoCase& c = GetParam();
-  equip(31);
-  if (c.cash > 0) addToSlot(slotOf(29), c.cash);
+  equip(ItemId::CostcoCard);
+  if (c.cash > 0) addToSlot(slotOf(ItemId::Cash), c.cash);
   use();
-  EXPECT_EQ(slotOf(29).quantity, c.cashAfter);
-  EXPECT_EQ(slotOf(29).owned, c.cashAfter > 0);
-  EXPECT_EQ(slotOf(4).quantity, c.pizzasAfter);
-  EXPECT_EQ(slotOf(4).owned, c.pizzasAfter > 0);
+  EXPECT_EQ(slotOf(ItemId::Cash).quantity, c.cashAfter);
+  EXPECT_EQ(slotOf(ItemId::Cash).owned, c.cashAfter > 0);
+  EXPECT_EQ(slotOf(ItemId::BurntPidzer).quantity, c.pizzasAfter);
+  EXPECT_EQ(slotOf(ItemId::BurntPidzer).owned, c.pizzasAfter > 0);
   EXPECT_EQ(h.text(), c.message);
   EXPECT_TRUE(h.cues.events.empty());
 }

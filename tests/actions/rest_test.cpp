@@ -14,6 +14,7 @@ namespace gloam {
 namespace {
 
 using testing::CueEvent;
+using testing::pathOf;
 
 constexpr const char* kQuestion = "\nHow many hours will you rest here? Max 12.\n";
 constexpr const char* kRested = "\nYou are well rested.\n";
@@ -43,8 +44,8 @@ TEST_P(Rest, AddsTheSleepAidAfterARealRest) {
   testing::Harness h(c.input + " 5");
   Player player = restingPlayer();
   player.awake = c.awake;
-  if (c.pillow) addToSlot(player.inventory[20], 1);
-  if (c.sheet) addToSlot(player.inventory[21], 1);
+  if (c.pillow) addToSlot(player.slot(ItemId::Pillow), 1);
+  if (c.sheet) addToSlot(player.slot(ItemId::GroundingSheet), 1);
   rest(player);
   EXPECT_EQ(player.awake, c.awakeAfter);
   // Every rate is 0: the hours themselves move nothing.
@@ -55,7 +56,7 @@ TEST_P(Rest, AddsTheSleepAidAfterARealRest) {
   const std::string expected = std::string(kQuestion) + (c.rested ? kRested : "");
   EXPECT_EQ(h.text(), expected);
   EXPECT_EQ(h.cues.events,
-            (std::vector<CueEvent>{{"data/24.wav", CueMode::Async, expected.size()}}));
+            (std::vector<CueEvent>{{pathOf(Cue::Resting), CueMode::Async, expected.size()}}));
   // The answer, words included, is consumed and nothing after it.
   EXPECT_EQ(readNumber(), std::optional<int>(5));
 }
@@ -115,13 +116,13 @@ TEST_P(RestRates, ChargeEachHourAndLetOnlyHoursBeyondEightCostAwake) {
   RatesGuard rates(c.sleepGain, c.sleepLoss, c.hpGain, c.stomachLoss);
   testing::Harness h(std::to_string(c.hours));
   Player player = restingPlayer();
-  if (c.pillow) addToSlot(player.inventory[20], 1);
+  if (c.pillow) addToSlot(player.slot(ItemId::Pillow), 1);
   rest(player);
   EXPECT_EQ(player.hp, c.hpAfter);
   EXPECT_EQ(player.awake, c.awakeAfter);
   EXPECT_EQ(player.stomach, c.stomachAfter);
   EXPECT_EQ(player.dead, c.dead);
-  EXPECT_EQ(h.cues.paths().back(), "data/24.wav");  // the rest goes on after a death
+  EXPECT_EQ(h.cues.paths().back(), pathOf(Cue::Resting));  // the rest goes on after a death
 }
 
 INSTANTIATE_TEST_SUITE_P(

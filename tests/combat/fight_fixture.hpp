@@ -36,9 +36,9 @@ class Fight : public ::testing::Test {
 
   Enemy& place(Enemy enemy) { return level().enemies.emplace_back(std::move(enemy)); }
   Level& level() { return levels[2]; }
-  Item& slot(int id) { return player.slot(id); }
-  void equip(int id) { player.equipped = Item::createItem(id); }
-  void own(int id, int quantity) { addToSlot(slot(id), quantity); }
+  Item& slot(ItemId id) { return player.slot(id); }
+  void equip(ItemId id) { player.equipped = Item::createItem(id); }
+  void own(ItemId id, int quantity) { addToSlot(slot(id), quantity); }
 
   // Runs one encounter; it must end by itself and use every scripted draw.
   void fight(const std::string& choices, std::vector<int> draws = {}) {

@@ -39,7 +39,7 @@ TEST_F(ImmuneRounds, PlimsyWithoutTheCondomFightsTheOrdinaryWay) {
 }
 
 TEST_F(ImmuneRounds, BlockChangesNothingAndRetreatAlwaysWorks) {
-  own(34, 1);
+  own(ItemId::Condom, 1);
   place({"plimsy", 75, 25, 32});
   player.hp = 1;
   start("2\n3\n", {500});  // a draw that neither round may take
@@ -55,14 +55,14 @@ TEST_F(ImmuneRounds, BlockChangesNothingAndRetreatAlwaysWorks) {
   EXPECT_EQ(h.text(), banner + round + "\n" + blocks[0] + "\n" + round + escape);
   EXPECT_EQ(player.hp, 1);
   EXPECT_FALSE(player.dead);
-  EXPECT_TRUE(slot(34).owned);
+  EXPECT_TRUE(slot(ItemId::Condom).owned);
   ASSERT_EQ(level().enemies.size(), 1u);
   EXPECT_EQ(level().enemies.back().hp, 75);
   EXPECT_TRUE(h.cues.events.empty());
 }
 
 TEST_F(ImmuneRounds, EachBlockPicksItsLineFromAFreshClockCount) {
-  own(34, 1);
+  own(ItemId::Condom, 1);
   place({"plimsy", 75, 25, 32});
   h.clock = ScriptedClock({0, 1, 2, 3, 5, 6, -1, 4});
   fight("2\n2\n2\n2\n2\n2\n2\n2\n3\n");
@@ -81,8 +81,8 @@ TEST_F(ImmuneRounds, EachBlockPicksItsLineFromAFreshClockCount) {
 }
 
 TEST_F(ImmuneRounds, BlowsIgnoreAmmunitionAndTheKillHasNoCueOrReward) {
-  own(34, 1);
-  equip(24);  // M1903 with no ammunition
+  own(ItemId::Condom, 1);
+  equip(ItemId::M1903);  // with no ammunition
   place({"plimsy", 70, 25, 32});
   fight("1\n1\n", {6});
   EXPECT_TRUE(contains(h.text(), "\nYou hit plimsy for 35 damage.\n\n    GLOAMER:")) << h.text();
@@ -90,7 +90,7 @@ TEST_F(ImmuneRounds, BlowsIgnoreAmmunitionAndTheKillHasNoCueOrReward) {
       h.text().ends_with("\nYou hit plimsy for 35 damage.\n\nYou killed plimsy.\n"
                          "\nThe evil has been vanquished.\n"))
       << h.text();
-  EXPECT_EQ(slot(25).quantity, 0);
+  EXPECT_EQ(slot(ItemId::M1903Ammo).quantity, 0);
   EXPECT_TRUE(h.cues.events.empty());
   EXPECT_EQ(player.attack, 25);
   EXPECT_EQ(player.maxHp, 100);
@@ -112,18 +112,18 @@ class MerchantMoves : public Fight, public ::testing::WithParamInterface<MoveCas
 
 TEST_P(MerchantMoves, BlockLetsTheMerchantMove) {
   const MoveCase& c = GetParam();
-  own(28, 80000);
-  own(29, 30);
+  own(ItemId::Gloamcoin, 80000);
+  own(ItemId::Cash, 30);
   place({"Merchant", 50, 5, 15});
   h.clock = ScriptedClock({c.clock});
   fightUntilInputEnds("2\n", {c.draw});
 
   const std::string round = roundShown(kStatus, {"Merchant", 50, 5, 15}, false);
   EXPECT_EQ(h.text(), round + "\n" + c.line + "\n" + round);
-  EXPECT_EQ(slot(28).owned, !c.loseGloamcoin);
-  EXPECT_EQ(slot(28).quantity, c.loseGloamcoin ? 0 : 80000);
-  EXPECT_EQ(slot(29).owned, !c.loseCash);
-  EXPECT_EQ(slot(29).quantity, c.loseCash ? 0 : 30);
+  EXPECT_EQ(slot(ItemId::Gloamcoin).owned, !c.loseGloamcoin);
+  EXPECT_EQ(slot(ItemId::Gloamcoin).quantity, c.loseGloamcoin ? 0 : 80000);
+  EXPECT_EQ(slot(ItemId::Cash).owned, !c.loseCash);
+  EXPECT_EQ(slot(ItemId::Cash).quantity, c.loseCash ? 0 : 30);
   EXPECT_EQ(player.hp, 100);
   EXPECT_TRUE(h.cues.events.empty());
 }
@@ -148,11 +148,11 @@ TEST_F(MerchantRounds, EmptyCashIsStillExtracted) {
   place({"Merchant", 50, 5, 15});
   fightUntilInputEnds("2\n", {0});
   EXPECT_TRUE(contains(h.text(), "\nThe Merchant extracts all your cash.\n")) << h.text();
-  EXPECT_FALSE(slot(29).owned);
+  EXPECT_FALSE(slot(ItemId::Cash).owned);
 }
 
 TEST_F(MerchantRounds, RetreatIsRefusedAndTheMerchantDoesNotMove) {
-  own(29, 30);
+  own(ItemId::Cash, 30);
   place({"Merchant", 50, 5, 15});
   start("3\n", {0});  // would take the cash if the Merchant moved
   EXPECT_THROW(doCombat(player, levels, 2), InputClosed);
@@ -162,7 +162,7 @@ TEST_F(MerchantRounds, RetreatIsRefusedAndTheMerchantDoesNotMove) {
                        "\nYou are unable to escape from the encounter with the Merchant\n" +
                            kStatus))
       << h.text();
-  EXPECT_TRUE(slot(29).owned);
+  EXPECT_TRUE(slot(ItemId::Cash).owned);
 }
 
 TEST_F(MerchantRounds, AnAttackThatDoesNotKillIsAnsweredByAMove) {
@@ -177,7 +177,7 @@ TEST_F(MerchantRounds, AnAttackThatDoesNotKillIsAnsweredByAMove) {
 }
 
 TEST_F(MerchantRounds, KillingTheMerchantEndsItWithoutAMoveCueOrReward) {
-  equip(24);  // M1903 with no ammunition: 25 × 45 ÷ 15
+  equip(ItemId::M1903);  // with no ammunition: 25 × 45 ÷ 15
   place({"Rat", 1, 5, 10});
   place({"Merchant", 50, 5, 15});
   fight("1\n");
@@ -186,7 +186,7 @@ TEST_F(MerchantRounds, KillingTheMerchantEndsItWithoutAMoveCueOrReward) {
   EXPECT_TRUE(h.cues.events.empty());
   EXPECT_EQ(player.attack, 25);
   EXPECT_EQ(player.maxHp, 100);
-  EXPECT_EQ(slot(25).quantity, 0);
+  EXPECT_EQ(slot(ItemId::M1903Ammo).quantity, 0);
   ASSERT_EQ(level().enemies.size(), 1u);
 
   level().enemies.front() = {"Merchant", 1, 5, 15};

@@ -38,10 +38,10 @@ TEST_F(OrdinaryRounds, TwoRoundKillShowsEveryLineAndCueInOrder) {
   // The weapon cue sounds before the hit is told, the enemy's after its line, the kill's after.
   const std::size_t round2At = round1.size() + hit.size() + blow.size();
   const std::vector<CueEvent> expected{
-      {"data/13.wav", kSync, round1.size()},
-      {"data/13.wav", kSync, round1.size() + hit.size() + blow.size()},
-      {"data/13.wav", kSync, round2At + round2.size()},
-      {"data/12.wav", kAsync, round2At + round2.size() + hit.size() + killed.size()},
+      {pathOf(Cue::Blow), kSync, round1.size()},
+      {pathOf(Cue::Blow), kSync, round1.size() + hit.size() + blow.size()},
+      {pathOf(Cue::Blow), kSync, round2At + round2.size()},
+      {pathOf(Cue::Kill), kAsync, round2At + round2.size() + hit.size() + killed.size()},
   };
   EXPECT_EQ(h.cues.events, expected);
   EXPECT_EQ(player.hp, 90);
@@ -50,7 +50,7 @@ TEST_F(OrdinaryRounds, TwoRoundKillShowsEveryLineAndCueInOrder) {
 
 struct BlowCase {
   const char* label;
-  int weaponId;
+  ItemId weaponId;
   int fist;  // fistbasedmg during the call
   int attack;
   int defense;
@@ -65,8 +65,8 @@ TEST_P(Blows, AttackRoundDealsAndTakesTheTruncatedDamage) {
   const BlowCase& c = GetParam();
   fistbasedmg = c.fist;
   equip(c.weaponId);
-  own(12, 6);
-  own(25, 5);
+  own(ItemId::SnubNoseBullets, 6);
+  own(ItemId::M1903Ammo, 5);
   player.attack = c.attack;
   player.defense = c.defense;
   place(c.enemy);
@@ -89,17 +89,20 @@ TEST_P(Blows, AttackRoundDealsAndTakesTheTruncatedDamage) {
 INSTANTIATE_TEST_SUITE_P(
     Weapons, Blows,
     ::testing::Values(
-        BlowCase{"Knife", 7, 8, 25, 15, {"Imp", 500, 15, 12}, 33, 12},
-        BlowCase{"Fists", 1, 8, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
-        BlowCase{"NothingEquipped", 0, 8, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
-        BlowCase{"FistsReadTheTuningValue", 1, 10, 25, 15, {"Bat", 500, 15, 10}, 25, 10},
-        BlowCase{"OtherItemStrikesLikeFists", 13, 8, 25, 15, {"Imp", 500, 10, 12}, 16, 8},
-        BlowCase{"BrassKnuckles", 2, 8, 25, 15, {"Zombie", 500, 16, 15}, 20, 16},
-        BlowCase{"SnubNose", 11, 8, 25, 15, {"drevane", 500, 50, 25}, 35, 83},
-        BlowCase{"M1903", 24, 8, 25, 15, {"Imp", 500, 25, 32}, 35, 53},
-        BlowCase{"Machete", 32, 8, 25, 15, {"Alien", 500, 70, 18}, 30, 84},
-        BlowCase{"Shield", 35, 8, 25, 15, {"Ghost", 500, 30, 13}, 26, 26},
-        BlowCase{"LowDefense", 1, 8, 22, 12, {"Facehugger", 500, 90, 10}, 17, 75}),
+        BlowCase{"Knife", ItemId::Knife, 8, 25, 15, {"Imp", 500, 15, 12}, 33, 12},
+        BlowCase{"Fists", ItemId::Fists, 8, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
+        BlowCase{"NothingEquipped", ItemId::Nothing, 8, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
+        BlowCase{
+            "FistsReadTheTuningValue", ItemId::Fists, 10, 25, 15, {"Bat", 500, 15, 10}, 25, 10},
+        BlowCase{
+            "OtherItemStrikesLikeFists", ItemId::PipeBomb, 8, 25, 15, {"Imp", 500, 10, 12}, 16, 8},
+        BlowCase{
+            "BrassKnuckles", ItemId::BrassKnuckles, 8, 25, 15, {"Zombie", 500, 16, 15}, 20, 16},
+        BlowCase{"SnubNose", ItemId::SnubNose, 8, 25, 15, {"drevane", 500, 50, 25}, 35, 83},
+        BlowCase{"M1903", ItemId::M1903, 8, 25, 15, {"Imp", 500, 25, 32}, 35, 53},
+        BlowCase{"Machete", ItemId::Machete, 8, 25, 15, {"Alien", 500, 70, 18}, 30, 84},
+        BlowCase{"Shield", ItemId::Shield, 8, 25, 15, {"Ghost", 500, 30, 13}, 26, 26},
+        BlowCase{"LowDefense", ItemId::Fists, 8, 22, 12, {"Facehugger", 500, 90, 10}, 17, 75}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct MissCase {
@@ -125,7 +128,7 @@ TEST_P(Misses, OnlyTheWeakerSideIsTestedForAMiss) {
   EXPECT_EQ(contains(h.text(), "\nGhoul strikes you for"), !c.enemyMisses) << h.text();
   int missCues = 0;
   for (const CueEvent& e : h.cues.events) {
-    if (e.path == "data/18.wav") {
+    if (e.path == pathOf(Cue::Miss)) {
       EXPECT_EQ(e.mode, kAsync);
       ++missCues;
     }
@@ -156,7 +159,7 @@ class Blocks : public Fight, public ::testing::WithParamInterface<BlockCase> {};
 
 TEST_P(Blocks, BlockedDamageFollowsTheDrawThenTheCounterBlowLands) {
   const BlockCase& c = GetParam();
-  if (c.shield) own(35, 1);
+  if (c.shield) own(ItemId::Shield, 1);
   place({"Ghoul", 1000, 15, 10});
   fightUntilInputEnds("2\n", {c.draw, 0});
 
@@ -167,8 +170,8 @@ TEST_P(Blocks, BlockedDamageFollowsTheDrawThenTheCounterBlowLands) {
                              "damage.\n"))
       << h.text();
   EXPECT_EQ(player.hp, 100 - c.blocked);
-  const std::vector<std::pair<std::string, CueMode>> cues{{"data/27.wav", kSync},
-                                                          {"data/13.wav", kSync}};
+  const std::vector<std::pair<std::string, CueMode>> cues{{pathOf(Cue::Blocked), kSync},
+                                                          {pathOf(Cue::Blow), kSync}};
   EXPECT_EQ(cueList(h.cues), cues);
 }
 
@@ -292,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(ByName, Kills,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(OrdinaryRounds, BlowAndRewardsSaturateAtTheTopOfTheRange) {
-  equip(2);  // 2^31 × 12 ÷ 10 is past the 32-bit range
+  equip(ItemId::BrassKnuckles);  // 2^31 × 12 ÷ 10 is past the 32-bit range
   player.attack = std::numeric_limits<int>::max();
   player.maxHp = std::numeric_limits<int>::max() - 1;
   place({"Alien", 1, 15, 10});
@@ -318,13 +321,14 @@ TEST_F(OrdinaryRounds, ClosingLineOnlyWhenTheLevelIsLeftEmpty) {
 
 TEST_F(OrdinaryRounds, FirearmSpendsOneCartridgeThenStrikesWithFists) {
   struct Gun {
-    int id;
-    int ammo;
-    const char* firing;
+    ItemId id;
+    ItemId ammo;
+    Cue firing;
     int dealt;
   };
-  for (const Gun& gun : {Gun{11, 12, "data/26.wav", 35}, Gun{24, 25, "data/5.wav", 45}}) {
-    SCOPED_TRACE(gun.firing);
+  for (const Gun& gun : {Gun{ItemId::SnubNose, ItemId::SnubNoseBullets, Cue::PistolShot, 35},
+                         Gun{ItemId::M1903, ItemId::M1903Ammo, Cue::RifleShot, 45}}) {
+    SCOPED_TRACE(pathOf(gun.firing));
     Harness fresh;
     Player p{"Tess", 100, 90, 90, 90, 100, 25, 15};
     p.equipped = Item::createItem(gun.id);
@@ -342,37 +346,39 @@ TEST_F(OrdinaryRounds, FirearmSpendsOneCartridgeThenStrikesWithFists) {
     EXPECT_EQ(p.slot(gun.ammo).quantity, 0);
     EXPECT_FALSE(p.slot(gun.ammo).owned);
     const std::vector<std::pair<std::string, CueMode>> cues{
-        {gun.firing, kSync},     {"data/13.wav", kSync}, {"data/13.wav", kSync},
-        {"data/13.wav", kAsync}, {"data/13.wav", kSync}, {"data/13.wav", kSync}};
+        {pathOf(gun.firing), kSync}, {pathOf(Cue::Blow), kSync}, {pathOf(Cue::Blow), kSync},
+        {pathOf(Cue::Blow), kAsync}, {pathOf(Cue::Blow), kSync}, {pathOf(Cue::Blow), kSync}};
     EXPECT_EQ(cueList(fresh.cues), cues);
   }
 }
 
 TEST_F(OrdinaryRounds, AMissSpendsNoCartridgeButABlockedCounterBlowDoes) {
-  equip(11);
-  own(12, 3);
+  equip(ItemId::SnubNose);
+  own(ItemId::SnubNoseBullets, 3);
   player.attack = 20;
   place({"Ghoul", 1000, 15, 25});
   // Attack: miss (299), verb. Block: draw 800, verb, counter-blow miss (299).
   fightUntilInputEnds("1\n2\n", {299, 0, 800, 0, 299});
 
-  EXPECT_EQ(slot(12).quantity, 2);
+  EXPECT_EQ(slot(ItemId::SnubNoseBullets).quantity, 2);
   const std::vector<std::pair<std::string, CueMode>> cues{
-      {"data/18.wav", kAsync}, {"data/13.wav", kSync},  // the miss, the Ghoul's blow
-      {"data/27.wav", kSync},  {"data/26.wav", kSync},  // the block, the shot
-      {"data/13.wav", kSync},  {"data/18.wav", kAsync}};
+      {pathOf(Cue::Miss), kAsync},   {pathOf(Cue::Blow), kSync},  // the miss, the Ghoul's blow
+      {pathOf(Cue::Blocked), kSync}, {pathOf(Cue::PistolShot), kSync},  // the block, the shot
+      {pathOf(Cue::Blow), kSync},    {pathOf(Cue::Miss), kAsync}};
   EXPECT_EQ(cueList(h.cues), cues);
 }
 
 TEST_F(OrdinaryRounds, KnifeMacheteAndShieldHaveTheirOwnWeaponCue) {
-  for (auto [id, cue] : {std::pair{7, "data/20.wav"}, {32, "data/20.wav"}, {35, "data/27.wav"}}) {
-    SCOPED_TRACE(id);
+  for (auto [id, cue] : {std::pair{ItemId::Knife, Cue::Blade},
+                         {ItemId::Machete, Cue::Blade},
+                         {ItemId::Shield, Cue::Blocked}}) {
+    SCOPED_TRACE(idOf(id));
     h.cues.events.clear();
     equip(id);
     place({"Ghoul", 1000, 15, 25});
     fightUntilInputEnds("1\n", {0});
     ASSERT_FALSE(h.cues.events.empty());
-    EXPECT_EQ(h.cues.events.front(), (CueEvent{cue, kSync, h.cues.events.front().offset}));
+    EXPECT_EQ(h.cues.events.front(), (CueEvent{pathOf(cue), kSync, h.cues.events.front().offset}));
     level().enemies.clear();
   }
 }
@@ -388,12 +394,12 @@ TEST_F(OrdinaryRounds, DeathEndsTheEncounterWithoutAClosingLine) {
       {"enemy's turn",
        "1\n",
        {0},
-       {{"data/13.wav", kSync}, {"data/13.wav", kSync}, {"data/10.wav", kAsync}}},
+       {{pathOf(Cue::Blow), kSync}, {pathOf(Cue::Blow), kSync}, {pathOf(Cue::Death), kAsync}}},
       {"block, with no counter-blow",
        "2\n",
        {800, 0},
-       {{"data/27.wav", kSync}, {"data/10.wav", kAsync}}},
-      {"failed retreat", "3\n", {800, 0}, {{"data/10.wav", kAsync}}},
+       {{pathOf(Cue::Blocked), kSync}, {pathOf(Cue::Death), kAsync}}},
+      {"failed retreat", "3\n", {800, 0}, {{pathOf(Cue::Death), kAsync}}},
   };
   for (const DeathCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -426,7 +432,7 @@ TEST_F(OrdinaryRounds, NothingHappensWithoutAnOpponentOrALivingPlayer) {
   EXPECT_EQ(h.in.peek(), '1') << "no choice is read";
 
   // Nor do the special rounds say anything.
-  own(34, 1);
+  own(ItemId::Condom, 1);
   level().enemies.back() = {"plimsy", 75, 25, 32};
   fight("1\n");
   EXPECT_EQ(h.text(), "") << "dead player against plimsy";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main/game.hpp"
+#include "main/turn_loop.hpp"
 #include "support/doubles.hpp"
 
 // Whole games in process with every generator seeded from one number: a stored transcript
@@ -48,6 +49,13 @@ TEST(Replay, SeededGameMatchesItsStoredTranscript) {
   EXPECT_EQ(text, expected.str());
 }
 
+// The kinds of random answer; the rolls past the last give a bare command number.
+enum class Answer { Word, AnyNumber, Inventory, UseItem, Rest };
+
+std::string command(Command c) {
+  return std::to_string(static_cast<int>(c)) + " ";
+}
+
 // Random answers, mostly sensible, some junk, at every prompt.
 std::string randomSession(std::uint32_t seed, int answers) {
   std::mt19937 pick(seed);
@@ -57,21 +65,22 @@ std::string randomSession(std::uint32_t seed, int answers) {
   std::string input = "Stress" + std::to_string(seed) + "\n" + std::to_string(between(25, 150)) +
                       "\n" + std::to_string(between(0, 3)) + "\nY\n1\n";
   for (int i = 0; i < answers; ++i) {
-    switch (between(0, 9)) {
-      case 0:
+    switch (static_cast<Answer>(between(0, 9))) {
+      case Answer::Word:
         input += "x ";
         break;
-      case 1:
+      case Answer::AnyNumber:
         input += std::to_string(between(-5, 20)) + " ";
         break;
-      case 2:
-        input += "3 " + std::to_string(between(1, 8)) + " " + std::to_string(between(1, 2)) + " ";
+      case Answer::Inventory:
+        input += command(Command::Inventory) + std::to_string(between(1, 8)) + " " +
+                 std::to_string(between(1, 2)) + " ";
         break;
-      case 3:
-        input += "2 ";
+      case Answer::UseItem:
+        input += command(Command::UseItem);
         break;
-      case 4:
-        input += "6 " + std::to_string(between(0, 12)) + " ";
+      case Answer::Rest:
+        input += command(Command::Rest) + std::to_string(between(0, 12)) + " ";
         break;
       default:
         input += std::to_string(between(1, 8)) + " ";

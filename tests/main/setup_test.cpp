@@ -27,7 +27,7 @@ TEST(SetUp, StartUpDialogueInOrder) {
                                  "Equipped: \n",
                                  "Lvl: 2\n"}));
   ASSERT_FALSE(h.cues.events.empty());
-  EXPECT_EQ(h.cues.events[0], (testing::CueEvent{"data/1.wav", CueMode::Async, 0}));
+  EXPECT_EQ(h.cues.events[0], (testing::CueEvent{pathOf(Cue::Opening), CueMode::Async, 0}));
 }
 
 TEST(SetUp, OutOfRangeAnswersAskAgainAndOtherTokensAreDropped) {

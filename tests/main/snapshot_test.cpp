@@ -46,11 +46,11 @@ TEST(Save, ThenLoadRestoresPlayerLevelsAndLevel) {
   game.visitLevel = 7;
   game.currentLevel = 7;
   game.player.hp = 50;
-  game.player.inventory[29].quantity = 30;
-  game.player.inventory[29].owned = true;
-  game.player.equipped = game.player.inventory[29];
+  game.player.slot(ItemId::Cash).quantity = 30;
+  game.player.slot(ItemId::Cash).owned = true;
+  game.player.equipped = game.player.slot(ItemId::Cash);
   game.levels[7].enemies.push_back({"Bat", 24, 15, 10});
-  game.levels[7].items.push_back(Item::createItem(14));
+  game.levels[7].items.push_back(Item::createItem(ItemId::Map));
   saveGame(game);
   EXPECT_EQ(h.text(), "\nAnn saved at level 7.\n");
   EXPECT_EQ(game.savedLevel, 7);
@@ -59,7 +59,7 @@ TEST(Save, ThenLoadRestoresPlayerLevelsAndLevel) {
   game.levels[7].enemies.clear();
   game.levels[7].items.clear();
   game.player.hp = 5;
-  game.player.inventory[29].owned = false;
+  game.player.slot(ItemId::Cash).owned = false;
   game.player.equipped = Item();
   game.player.name = "Changed";
   game.currentLevel = game.visitLevel = 9;
@@ -70,8 +70,8 @@ TEST(Save, ThenLoadRestoresPlayerLevelsAndLevel) {
   EXPECT_EQ(game.currentLevel, 7);
   EXPECT_EQ(game.player.hp, 40);
   EXPECT_EQ(game.player.name, "Ann");
-  EXPECT_TRUE(game.player.inventory[29].owned);
-  EXPECT_EQ(game.player.equipped.id, 29);
+  EXPECT_TRUE(game.player.slot(ItemId::Cash).owned);
+  EXPECT_EQ(game.player.equipped.id, idOf(ItemId::Cash));
   ASSERT_EQ(game.levels[7].enemies.size(), 1u);
   ASSERT_EQ(game.levels[7].items.size(), 1u);
 
@@ -86,7 +86,7 @@ TEST(Save, ThenLoadRestoresPlayerLevelsAndLevel) {
 TEST(Load, BeforeAnySaveReturnsTheFreshGloamerToLevelOne) {
   Harness h("8");
   Game game = smallGame();
-  game.levels[2].items.push_back(Item::createItem(38));
+  game.levels[2].items.push_back(Item::createItem(ItemId::Torch));
   game.savedLevels = game.levels;
   game.levels[2].items.clear();
   game.player.attack = 40;
@@ -96,7 +96,7 @@ TEST(Load, BeforeAnySaveReturnsTheFreshGloamerToLevelOne) {
                                  "Attack: 25 | Defense: 15", "Lvl: 1\n"}));
   EXPECT_EQ(game.visitLevel, 1);
   EXPECT_EQ(game.levels[2].items.size(), 1u);
-  EXPECT_FALSE(game.player.inventory[2].owned);
+  EXPECT_FALSE(game.player.slot(ItemId::BrassKnuckles).owned);
 }
 
 TEST(Load, OnTheSameLevelContinuesTheVisit) {

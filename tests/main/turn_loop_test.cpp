@@ -22,7 +22,7 @@ void runUntilInputEnds(Game& game) {
 
 TEST(Menu, PromptsAndIgnoresNumbersOutsideOneToEight) {
   Harness h("9 0 -3 x 5");
-  EXPECT_EQ(gamePrompt(2), 5);
+  EXPECT_EQ(gamePrompt(2), Command::Fight);
   EXPECT_EQ(h.text(), kMenu + "2\n");
 }
 
@@ -68,7 +68,7 @@ TEST(ForwardMove, ClearLevelMovesOnAddsHpAndPlaysFootsteps) {
     EXPECT_EQ(game.player.hp, c.expected);
     ASSERT_EQ(h.cues.events.size(), 2u);
     EXPECT_EQ(h.cues.events[0].path, "stop");
-    EXPECT_EQ(h.cues.events[1].path, "data/2.wav");
+    EXPECT_EQ(h.cues.events[1].path, pathOf(Cue::Footsteps));
     EXPECT_EQ(h.cues.events[1].mode, CueMode::Async);
     EXPECT_TRUE(
         inOrder(h.text(), {kMenu + "2\n", "HP: " + std::to_string(c.expected), kMenu + "3\n"}));
@@ -81,7 +81,7 @@ TEST(Inventory, CommandPlaysItsCueBeforeAnythingIsPrinted) {
   Game game = smallGame();
   runUntilInputEnds(game);
   ASSERT_FALSE(h.cues.events.empty());
-  EXPECT_EQ(h.cues.events[0].path, "data/23.wav");
+  EXPECT_EQ(h.cues.events[0].path, pathOf(Cue::Inventory));
   EXPECT_EQ(h.cues.events[0].offset, h.text().find(kMenu + "2\n") + kMenu.size() + 2);
 }
 

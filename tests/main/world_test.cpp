@@ -81,11 +81,11 @@ int levelOfEnemy(const std::vector<Level>& levels, const std::string& name) {
   return -1;
 }
 
-std::vector<int> levelsOfItem(const std::vector<Level>& levels, int id) {
+std::vector<int> levelsOfItem(const std::vector<Level>& levels, ItemId id) {
   std::vector<int> found;
   for (std::size_t l = 0; l < levels.size(); ++l) {
     for (const Item& item : levels[l].items) {
-      if (item.id == id) found.push_back(static_cast<int>(l));
+      if (item.is(id)) found.push_back(static_cast<int>(l));
     }
   }
   return found;
@@ -147,7 +147,7 @@ TEST(StartingKit, FourDifferentPicksAreDrawnAtEveryDifficulty) {
     auto rng = openRng(Routine::Main);
     giveStartingKit(p, d, *rng);
     EXPECT_EQ(h.random.remaining(Routine::Main), 0u);
-    const int kit[] = {2, 7, 8, 9};
+    const ItemId kit[] = {ItemId::BrassKnuckles, ItemId::Knife, ItemId::Hat, ItemId::Boots};
     for (int i = 0; i < 4; ++i) {
       const Item& slot = p.slot(kit[i]);
       EXPECT_EQ(slot.owned, i < 4 - d) << d << " " << i;
@@ -172,12 +172,12 @@ TEST(FixedItems, EveryChanceFailingLeavesTheSixSureItems) {
   auto rng = openRng(Routine::Main);
   placeFixedItems(levels, n, *rng);
   EXPECT_EQ(h.random.remaining(Routine::Main), 0u);
-  EXPECT_EQ(levelsOfItem(levels, 14), std::vector<int>{5});  // Map
-  EXPECT_EQ(levelsOfItem(levels, 38), std::vector<int>{2});  // Torch
-  EXPECT_EQ(levelsOfItem(levels, 33), std::vector<int>{3});  // License, raised from 2
-  EXPECT_EQ(levelsOfItem(levels, 30), std::vector<int>{1});  // Weights: n/8 - 2
-  EXPECT_EQ(levelsOfItem(levels, 22), std::vector<int>{2});  // Sunglasses from level -2
-  EXPECT_EQ(levelsOfItem(levels, 31), std::vector<int>{5});  // Costco Card
+  EXPECT_EQ(levelsOfItem(levels, ItemId::Map), std::vector<int>{5});
+  EXPECT_EQ(levelsOfItem(levels, ItemId::Torch), std::vector<int>{2});
+  EXPECT_EQ(levelsOfItem(levels, ItemId::License), std::vector<int>{3});     // raised from 2
+  EXPECT_EQ(levelsOfItem(levels, ItemId::Weights), std::vector<int>{1});     // n/8 - 2
+  EXPECT_EQ(levelsOfItem(levels, ItemId::Sunglasses), std::vector<int>{2});  // from level -2
+  EXPECT_EQ(levelsOfItem(levels, ItemId::CostcoCard), std::vector<int>{5});
   std::size_t total = 0;
   for (const Level& l : levels) total += l.items.size();
   EXPECT_EQ(total, 6u);
@@ -197,7 +197,7 @@ TEST(FixedItems, SunglassesBelowLevelZeroLieOnLevelTwo) {
     auto levels = emptyLevels(n);
     auto rng = openRng(Routine::Main);
     placeFixedItems(levels, n, *rng);
-    EXPECT_EQ(levelsOfItem(levels, 22), std::vector<int>{c.level}) << c.draw;
+    EXPECT_EQ(levelsOfItem(levels, ItemId::Sunglasses), std::vector<int>{c.level}) << c.draw;
   }
 }
 
@@ -237,35 +237,35 @@ TEST(FixedItems, EveryChancePassingAtTheFarEndOfEachRange) {
   placeFixedItems(levels, n, *rng);
   EXPECT_EQ(h.random.remaining(Routine::Main), 0u);
   struct Expect {
-    int id;
+    ItemId id;
     std::vector<int> levels;
   };
   const Expect expected[] = {
-      {14, {5 + 999 % 46}},
-      {38, {2 + 999 % 11}},
-      {33, {3}},
-      {11, {5 + 999 % 46}},
-      {24, {33 + 999 % 65}},
-      {7, {3 + 999 % 10}},
-      {2, {5}},
-      {20, {5 + 999 % 91}},
-      {21, {5 + 999 % 91}},
-      {19, {45 + 999 % 50}},
-      {8, {12 + 999 % 86}},
-      {9, {12 + 999 % 86}},
-      {10, {23 + 999 % 50, 23 + 999 % 50}},
-      {15, {12 + 999 % 86}},
-      {18, {12 + 999 % 86}},
-      {30, {10 + 999 % 88}},
-      {22, {999 % 100 - 2}},
-      {27, {23 + 999 % 50}},
-      {31, {20 + 999 % 33}},
-      {32, {33}},
-      {35, {21 + 999 % 50}},
-      {36, {21 + 999 % 50}},
-      {37, {21 + 999 % 50}},
+      {ItemId::Map, {5 + 999 % 46}},
+      {ItemId::Torch, {2 + 999 % 11}},
+      {ItemId::License, {3}},
+      {ItemId::SnubNose, {5 + 999 % 46}},
+      {ItemId::M1903, {33 + 999 % 65}},
+      {ItemId::Knife, {3 + 999 % 10}},
+      {ItemId::BrassKnuckles, {5}},
+      {ItemId::Pillow, {5 + 999 % 91}},
+      {ItemId::GroundingSheet, {5 + 999 % 91}},
+      {ItemId::Plane, {45 + 999 % 50}},
+      {ItemId::Hat, {12 + 999 % 86}},
+      {ItemId::Boots, {12 + 999 % 86}},
+      {ItemId::Silencer, {23 + 999 % 50, 23 + 999 % 50}},
+      {ItemId::Computer, {12 + 999 % 86}},
+      {ItemId::Gloambot, {12 + 999 % 86}},
+      {ItemId::Weights, {10 + 999 % 88}},
+      {ItemId::Sunglasses, {999 % 100 - 2}},
+      {ItemId::Sandals, {23 + 999 % 50}},
+      {ItemId::CostcoCard, {20 + 999 % 33}},
+      {ItemId::Machete, {33}},
+      {ItemId::Shield, {21 + 999 % 50}},
+      {ItemId::Helmet, {21 + 999 % 50}},
+      {ItemId::Vest, {21 + 999 % 50}},
   };
-  for (const Expect& e : expected) EXPECT_EQ(levelsOfItem(levels, e.id), e.levels) << e.id;
+  for (const Expect& e : expected) EXPECT_EQ(levelsOfItem(levels, e.id), e.levels) << idOf(e.id);
 }
 
 TEST(FixedItems, NoPlaneDrawUpTo48Levels) {
@@ -276,7 +276,7 @@ TEST(FixedItems, NoPlaneDrawUpTo48Levels) {
     auto levels = emptyLevels(n);
     auto rng = openRng(Routine::Main);
     placeFixedItems(levels, n, *rng);
-    EXPECT_EQ(levelsOfItem(levels, 19).size(), n == 49 ? 1u : 0u) << n;
+    EXPECT_EQ(levelsOfItem(levels, ItemId::Plane).size(), n == 49 ? 1u : 0u) << n;
   }
 }
 
@@ -318,47 +318,49 @@ TEST(World, EverythingLiesWithinItsRange) {
         }
 
         struct Range {
-          int id;
+          ItemId id;
           int low;
           int high;
           bool always;
         };
         const Range ranges[] = {
-            {14, 5, n / 2, true},
-            {38, 2, n / 9 + 1, true},
-            {33, 3, 4, true},
-            {11, 5, n / 2, false},
-            {24, n / 3, n - 3, false},
-            {7, 3, n / 8, false},
-            {2, 5, 5, false},
-            {20, 5, n - 5, false},
-            {21, 5, n - 5, false},
-            {19, n / 2 - 5, n - 6, false},
-            {8, n / 7 - 2, n - 3, false},
-            {30, n / 8 - 2, n - 3, true},
-            {22, 0, n - 3, true},
-            {31, n / 5, n / 5 + n / 3 - 1, true},
-            {32, n / 3, n / 3, false},
-            {37, n / 6 + 5, n / 6 + 4 + n / 2, false},
+            {ItemId::Map, 5, n / 2, true},
+            {ItemId::Torch, 2, n / 9 + 1, true},
+            {ItemId::License, 3, 4, true},
+            {ItemId::SnubNose, 5, n / 2, false},
+            {ItemId::M1903, n / 3, n - 3, false},
+            {ItemId::Knife, 3, n / 8, false},
+            {ItemId::BrassKnuckles, 5, 5, false},
+            {ItemId::Pillow, 5, n - 5, false},
+            {ItemId::GroundingSheet, 5, n - 5, false},
+            {ItemId::Plane, n / 2 - 5, n - 6, false},
+            {ItemId::Hat, n / 7 - 2, n - 3, false},
+            {ItemId::Weights, n / 8 - 2, n - 3, true},
+            {ItemId::Sunglasses, 0, n - 3, true},
+            {ItemId::CostcoCard, n / 5, n / 5 + n / 3 - 1, true},
+            {ItemId::Machete, n / 3, n / 3, false},
+            {ItemId::Vest, n / 6 + 5, n / 6 + 4 + n / 2, false},
         };
         for (const Range& r : ranges) {
           auto found = levelsOfItem(levels, r.id);
           if (r.always) {
-            EXPECT_FALSE(found.empty()) << r.id;
+            EXPECT_FALSE(found.empty()) << idOf(r.id);
           }
           for (int l : found) {
-            EXPECT_GE(l, r.low) << r.id;
-            EXPECT_LE(l, r.high) << r.id;
+            EXPECT_GE(l, r.low) << idOf(r.id);
+            EXPECT_LE(l, r.high) << idOf(r.id);
           }
         }
         if (n <= 48) {
-          EXPECT_TRUE(levelsOfItem(levels, 19).empty());
+          EXPECT_TRUE(levelsOfItem(levels, ItemId::Plane).empty());
         }
-        EXPECT_TRUE(levelsOfItem(levels, 17).empty());  // the marker comes only in the kit
-        EXPECT_TRUE(levelsOfItem(levels, 26).empty());  // nothing places the Killdozer
+        EXPECT_TRUE(
+            levelsOfItem(levels, ItemId::Marker).empty());  // the marker comes only in the kit
+        EXPECT_TRUE(
+            levelsOfItem(levels, ItemId::Killdozer).empty());  // nothing places the Killdozer
 
         int kit = 0;
-        for (const Item& slot : p.inventory) kit += slot.owned && slot.id != 1 ? 1 : 0;
+        for (const Item& slot : p.inventory) kit += slot.owned && !slot.is(ItemId::Fists) ? 1 : 0;
         EXPECT_EQ(kit, 4 - d);
       }
     }

@@ -11,15 +11,12 @@
 namespace gloam {
 namespace {
 
-constexpr int kKnife = 7;
-constexpr int kTorch = 38;
-
 // Three levels: the Torch lies on the cleared level 2, a Knife on level 3 beside a Bat.
 Game smallGame() {
   Player player("Tester", 100, 90, 90, 90, 100, 25, 15);
   std::vector<Level> levels(4);
-  levels[2].items.push_back(Item::createItem(kTorch));
-  levels[3].items.push_back(Item::createItem(kKnife));
+  levels[2].items.push_back(Item::createItem(ItemId::Torch));
+  levels[3].items.push_back(Item::createItem(ItemId::Knife));
   levels[3].enemies.push_back({"Bat", 24, 15, 10});
   Player saved = player;
   return Game{.levelCount = 3,
@@ -57,7 +54,7 @@ TEST(Arrival, OnceTheTorchIsHeldItemsAreFoundRightAfterTheGreeting) {
       << text;
   // The Knife was picked up on arrival, so looking around on level 3 finds nothing more.
   EXPECT_NE(text.find("Lvl: 3\n\nRoom three.\n" + status), std::string::npos) << text;
-  EXPECT_TRUE(game.player.inventory[kKnife].owned);
+  EXPECT_TRUE(game.player.slot(ItemId::Knife).owned);
   EXPECT_TRUE(game.levels[3].items.empty());
   EXPECT_EQ(h.random.remaining(Routine::Greeting), 0u);
   EXPECT_EQ(h.random.remaining(Routine::Discovery), 0u);

@@ -13,15 +13,11 @@
 namespace gloam {
 namespace {
 
-constexpr int kKnife = 7;
-constexpr int kHat = 8;
-constexpr int kMap = 14;
-constexpr int kCash = 29;
-constexpr int kLicense = 33;
+using testing::pathOf;
 
 class Discovery : public ::testing::Test {
  protected:
-  void place(int level, int id) {
+  void place(int level, ItemId id) {
     levels[static_cast<std::size_t>(level)].items.push_back(Item::createItem(id));
   }
   void addEnemy(int level, const std::string& name) {
@@ -38,10 +34,10 @@ class Discovery : public ::testing::Test {
 };
 
 TEST_F(Discovery, FindsTheLastPlacedItemFirstWithOneLineAndCueEach) {
-  place(2, kKnife);
-  place(2, kHat);
-  place(2, kMap);
-  place(3, kCash);
+  place(2, ItemId::Knife);
+  place(2, ItemId::Hat);
+  place(2, ItemId::Map);
+  place(3, ItemId::Cash);
   h.random.script(Routine::Discovery, {0, 0, 13, 17, 5, 2});
   h.clock = testing::ScriptedClock({0, 1, 2});
 
@@ -53,17 +49,17 @@ TEST_F(Discovery, FindsTheLastPlacedItemFirstWithOneLineAndCueEach) {
   EXPECT_EQ(h.text(), first + second + third);
   // The pick-up cue sounds as each item is picked up, before its line.
   EXPECT_EQ(h.cues.events, (std::vector<testing::CueEvent>{
-                               {"data/14.wav", CueMode::Async, 0},
-                               {"data/14.wav", CueMode::Async, first.size()},
-                               {"data/14.wav", CueMode::Async, first.size() + second.size()},
+                               {pathOf(Cue::PickUp), CueMode::Async, 0},
+                               {pathOf(Cue::PickUp), CueMode::Async, first.size()},
+                               {pathOf(Cue::PickUp), CueMode::Async, first.size() + second.size()},
                            }));
   EXPECT_TRUE(itemsOn(2).empty());
   EXPECT_EQ(itemsOn(3).size(), 1u);
-  for (int id : {kKnife, kHat, kMap}) {
-    EXPECT_TRUE(player.slot(id).owned) << "id " << id;
-    EXPECT_EQ(player.slot(id).quantity, 1) << "id " << id;
+  for (ItemId id : {ItemId::Knife, ItemId::Hat, ItemId::Map}) {
+    EXPECT_TRUE(player.slot(id).owned) << "id " << idOf(id);
+    EXPECT_EQ(player.slot(id).quantity, 1) << "id " << idOf(id);
   }
-  EXPECT_FALSE(player.slot(kCash).owned);
+  EXPECT_FALSE(player.slot(ItemId::Cash).owned);
   EXPECT_EQ(h.random.opened(Routine::Discovery), 1);
 }
 
@@ -75,22 +71,22 @@ TEST_F(Discovery, ALevelWithoutItemsPrintsNothing) {
 }
 
 TEST_F(Discovery, ASecondFindStacksOnTheSlot) {
-  addToSlot(player.slot(kCash), 30);
-  place(2, kCash);
+  addToSlot(player.slot(ItemId::Cash), 30);
+  place(2, ItemId::Cash);
 
   discoverItem(player, levels, 2);
 
-  EXPECT_TRUE(player.slot(kCash).owned);
-  EXPECT_EQ(player.slot(kCash).quantity, 60);
+  EXPECT_TRUE(player.slot(ItemId::Cash).owned);
+  EXPECT_EQ(player.slot(ItemId::Cash).quantity, 60);
 }
 
 TEST_F(Discovery, AStackNearTheLimitSaturates) {
-  addToSlot(player.slot(kCash), std::numeric_limits<int>::max() - 10);
-  place(2, kCash);
+  addToSlot(player.slot(ItemId::Cash), std::numeric_limits<int>::max() - 10);
+  place(2, ItemId::Cash);
 
   discoverItem(player, levels, 2);
 
-  EXPECT_EQ(player.slot(kCash).quantity, std::numeric_limits<int>::max());
+  EXPECT_EQ(player.slot(ItemId::Cash).quantity, std::numeric_limits<int>::max());
 }
 
 struct HatCase {
@@ -109,16 +105,16 @@ class HatBonus : public Discovery, public ::testing::WithParamInterface<HatCase>
 // The wearable's defence comes with the first one held, never with a second.
 TEST_P(HatBonus, IsGrantedOnlyWhileTheSlotWasEmpty) {
   const HatCase& c = GetParam();
-  addToSlot(player.slot(kHat), c.held);
-  for (int k = 0; k < c.found; ++k) place(2, kHat);
+  addToSlot(player.slot(ItemId::Hat), c.held);
+  for (int k = 0; k < c.found; ++k) place(2, ItemId::Hat);
   const int before = player.defense;
 
   discoverItem(player, levels, 2);
 
   EXPECT_EQ(player.defense - before, c.defenceGain);
-  EXPECT_EQ(player.slot(kHat).quantity, c.quantityAfter);
+  EXPECT_EQ(player.slot(ItemId::Hat).quantity, c.quantityAfter);
   EXPECT_EQ(h.cues.paths(),
-            std::vector<std::string>(static_cast<std::size_t>(c.found), "data/14.wav"));
+            std::vector<std::string>(static_cast<std::size_t>(c.found), pathOf(Cue::PickUp)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Finds, HatBonus,
@@ -139,7 +135,7 @@ class ClosingMark : public Discovery, public ::testing::WithParamInterface<MarkC
 TEST_P(ClosingMark, FollowsTheParityOfTheClockCount) {
   h.clock = testing::ScriptedClock({GetParam().count});
   h.random.script(Routine::Discovery, {3, 4});
-  place(2, kMap);
+  place(2, ItemId::Map);
 
   discoverItem(player, levels, 2);
 
@@ -162,7 +158,7 @@ TEST_F(Discovery, LookingAroundShowsOnlyTheLevelsDescriptionWhenNothingIsThere) 
 }
 
 TEST_F(Discovery, LookingAroundFindsTheItemsAfterTheDescription) {
-  place(2, kKnife);
+  place(2, ItemId::Knife);
   h.random.script(Routine::Discovery, {1, 1});
   h.clock = testing::ScriptedClock({1});
 
@@ -186,7 +182,7 @@ class EnemySentence : public Discovery, public ::testing::WithParamInterface<Lic
 
 TEST_P(EnemySentence, NamesTheEnemiesFrontToBackWhenTheLicenseIsHeld) {
   const LicenseCase& c = GetParam();
-  if (c.license) addToSlot(player.slot(kLicense), 1);
+  if (c.license) addToSlot(player.slot(ItemId::License), 1);
   for (const std::string& name : c.enemies) addEnemy(2, name);
   addEnemy(3, "Ghost");
 
@@ -206,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Discovery, ALicenseFoundWhileLookingAroundShowsTheEnemiesAtOnce) {
   addEnemy(2, "Bat");
   addEnemy(2, "Ghost");
-  place(2, kLicense);
+  place(2, ItemId::License);
   h.random.script(Routine::Discovery, {9, 14});
   h.clock = testing::ScriptedClock({2});
 

@@ -1,17 +1,21 @@
 // The cue files ship beside the game and are played by path, so a broken or oversized one only
-// shows up as silence or as a fight that stalls. These tests read every file the game names and
-// hold it to the one format the cue player is built for.
+// shows up as silence or as a fight that stalls. These tests read every file the cue table names,
+// hold it to the one format the cue player is built for, and check that data/ holds nothing else.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/cue_table.hpp"
 
 namespace {
 
@@ -123,38 +127,49 @@ Bytes ReadFile(const std::string& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-struct CueLimit {
-  int number;
-  const char* event;
-  double max_seconds;
-};
-
-// Cues that hold a fight until they end must stay short; the rest only need to stay brief.
+// Cues that hold a fight or the game until they end must stay short; the rest only need to stay
+// brief.
 constexpr double kAsync = 1.5;
 constexpr double kFightBeat = 0.35;
 constexpr double kLongHold = 0.9;
 
-constexpr CueLimit kCues[] = {
-    {1, "opening", kAsync},       {2, "footsteps", kAsync},   {3, "smoking", kAsync},
-    {4, "torch", kAsync},         {5, "rifle", kFightBeat},   {6, "map", kAsync},
-    {7, "marker", kAsync},        {8, "coins", kAsync},       {9, "plane", kAsync},
-    {10, "death", kLongHold},     {11, "killdozer", kAsync},  {12, "kill", kAsync},
-    {13, "blow", kFightBeat},     {14, "pick-up", kAsync},    {15, "lottery", kAsync},
-    {16, "cash", kAsync},         {17, "eating", kAsync},     {18, "miss", kAsync},
-    {19, "loading", kAsync},      {20, "blade", kFightBeat},  {21, "training", kAsync},
-    {22, "silencer", kAsync},     {23, "inventory", kAsync},  {24, "resting", kAsync},
-    {25, "explosion", kLongHold}, {26, "pistol", kFightBeat}, {27, "blocked", kFightBeat},
-};
+double maxSeconds(gloam::Cue cue) {
+  using gloam::Cue;
+  switch (cue) {
+    case Cue::RifleShot:
+    case Cue::Blow:
+    case Cue::Blade:
+    case Cue::PistolShot:
+    case Cue::Blocked:
+      return kFightBeat;
+    case Cue::Death:
+    case Cue::Explosion:
+      return kLongHold;
+    default:
+      return kAsync;
+  }
+}
 
 TEST(CueFiles, EveryCueTheGameNamesIsPlayable) {
-  for (const auto& cue : kCues) {
-    const std::string path =
-        std::string(GLOAM_SOURCE_DIR "/data/") + std::to_string(cue.number) + ".wav";
-    SCOPED_TRACE(path + " (" + cue.event + ")");
+  for (const gloam::CueFile& cue : gloam::kCueFiles) {
+    const std::string path = std::string(GLOAM_SOURCE_DIR "/") + std::string(cue.path);
+    SCOPED_TRACE(path);
     const Bytes bytes = ReadFile(path);
     ASSERT_FALSE(bytes.empty()) << "missing or empty";
-    EXPECT_EQ(Joined(CueProblems(bytes, cue.max_seconds)), "");
+    EXPECT_EQ(Joined(CueProblems(bytes, maxSeconds(cue.cue))), "");
   }
+}
+
+// A cue file nothing plays is a leftover, or a cue the table forgot.
+TEST(CueFiles, TheDataFolderHoldsExactlyTheNamedCues) {
+  std::set<std::string> named;
+  for (const gloam::CueFile& cue : gloam::kCueFiles) named.insert(std::string(cue.path));
+  std::set<std::string> present;
+  const std::filesystem::path root(GLOAM_SOURCE_DIR);
+  for (const auto& entry : std::filesystem::directory_iterator(root / "data")) {
+    present.insert(entry.path().lexically_relative(root).generic_string());
+  }
+  EXPECT_EQ(present, named);
 }
 
 // A well-formed 0.1 s cue; each case below breaks one thing about it.

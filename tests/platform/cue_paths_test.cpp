@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cue_table.hpp"
+
 namespace gloam {
 namespace {
 
@@ -57,15 +59,15 @@ TEST_F(CueRoots, FirstRootHoldingTheFileWins) {
     SCOPED_TRACE(c.name);
     const Holds holds[] = {c.work, c.beside, c.installed};
     for (std::size_t i = 0; i < 3; ++i) {
-      fs::path cue = roots[i] / "data" / "7.wav";
+      fs::path cue = roots[i] / cuePath(Cue::Marker);
       fs::remove_all(cue);
       if (holds[i] == File) std::ofstream(cue) << "cue";
       if (holds[i] == Folder) fs::create_directory(cue);
     }
-    std::optional<fs::path> found = findCue("data/7.wav", roots);
+    std::optional<fs::path> found = findCue(cuePath(Cue::Marker), roots);
     if (c.found) {
       ASSERT_TRUE(found.has_value());
-      EXPECT_EQ(*found, roots[static_cast<std::size_t>(*c.found)] / "data" / "7.wav");
+      EXPECT_EQ(*found, roots[static_cast<std::size_t>(*c.found)] / cuePath(Cue::Marker));
     } else {
       EXPECT_FALSE(found.has_value()) << *found;
     }

@@ -7,6 +7,7 @@ namespace gloam {
 namespace {
 
 using testing::Harness;
+using testing::pathOf;
 
 Player newPlayer() {
   return Player("Ann", 100, 90, 85, 80, 100, 25, 15);
@@ -20,11 +21,11 @@ TEST(Player, StartsHoldingOnlyTheFists) {
     SCOPED_TRACE(k);
     EXPECT_EQ(slot.id, k);
     EXPECT_EQ(slot.name, Item::createItem(k).name);
-    EXPECT_EQ(slot.owned, k == 1);
-    EXPECT_EQ(slot.quantity, k == 1 ? 2 : 0);
+    EXPECT_EQ(slot.owned, k == idOf(ItemId::Fists));
+    EXPECT_EQ(slot.quantity, k == idOf(ItemId::Fists) ? 2 : 0);
   }
   EXPECT_EQ(p.equipped.name, "");
-  EXPECT_EQ(p.equipped.id, 0);
+  EXPECT_EQ(p.equipped.id, idOf(ItemId::Nothing));
   EXPECT_FALSE(p.dead);
 }
 
@@ -44,7 +45,7 @@ TEST(Player, HpSetterClampsAndKillsWithTheDeathCue) {
     EXPECT_EQ(p.hp, c.hp);
     EXPECT_EQ(p.dead, c.dead);
     std::vector<std::string> expected;
-    if (c.dead) expected.push_back("data/10.wav");
+    if (c.dead) expected.push_back(pathOf(Cue::Death));
     EXPECT_EQ(h.cues.paths(), expected);
   }
 }
@@ -92,9 +93,9 @@ TEST(Player, MaxHpTakesOnlyPositiveValuesAndNeverMovesHp) {
 TEST(Player, CopiesAreDeep) {
   Player p = newPlayer();
   Player copy = p;
-  copy.inventory[5].quantity = 9;
+  copy.slot(ItemId::ChickenTenders).quantity = 9;
   copy.equipped.name = "Knife";
-  EXPECT_EQ(p.inventory[5].quantity, 0);
+  EXPECT_EQ(p.slot(ItemId::ChickenTenders).quantity, 0);
   EXPECT_EQ(p.equipped.name, "");
 }
 
@@ -108,7 +109,7 @@ TEST(Player, StatusBlock) {
             "Awake: 85 | Stomach: 90 | Gloamy: 80\n"
             "Equipped: \n");
   h.clearText();
-  p.equipped = p.inventory[1];
+  p.equipped = p.slot(ItemId::Fists);
   p.name = "";
   p.displayStatus();
   EXPECT_EQ(h.text(),

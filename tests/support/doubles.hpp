@@ -108,6 +108,11 @@ inline std::ostream& operator<<(std::ostream& os, const CueEvent& e) {
             << e.offset << "}";
 }
 
+// The path a cue is played by, as the recording player logs it.
+inline std::string pathOf(Cue cue) {
+  return std::string(cuePath(cue));
+}
+
 // Logs every cue with its mode and its place in the output.
 class RecordingCuePlayer final : public CuePlayer {
  public:
