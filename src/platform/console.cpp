@@ -227,8 +227,15 @@ std::string readLine() {
   std::istream& in = input();
   if (in.peek() == kEof) throw InputClosed{};
   std::string line;
-  std::getline(in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  bool cut = false;
+  for (int c = in.get(); c != kEof && c != '\n'; c = in.get()) {
+    if (line.size() < kLongestLine) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      cut = true;
+    }
+  }
+  if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
 

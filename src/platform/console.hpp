@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -58,7 +59,10 @@ int readChoice(int low, int high);
 // One character, leading white space skipped.
 char readChar();
 
-// One whole line without its line break (and without a trailing carriage return).
+// One line without its line break (and without a trailing carriage return). Only its first
+// kLongestLine bytes are kept; the rest of a longer line is read and dropped, so that no line,
+// however long, fills the memory.
+inline constexpr std::size_t kLongestLine = 1024;
 std::string readLine();
 
 }  // namespace gloam

@@ -32,7 +32,7 @@ class InputMaker {
 
   std::string make() {
     std::string input;
-    if (between(0, 9) < 7) input += setUp();
+    if (between(0, 9) < 9) input += setUp();
     const int pieces = between(1, 1500);
     for (int i = 0; i < pieces; ++i) input += piece();
     // Cut anywhere, even inside a number or a line.
@@ -50,10 +50,15 @@ class InputMaker {
     return s;
   }
 
+  // Set-up answers, sometimes wrong first, always followed by a right one so that play begins.
   std::string setUp() {
-    const char* names[] = {"Ann", "", "a very long name indeed", "Dü\xC3", "\t", "12"};
-    return std::string(names[between(0, 5)]) + "\n" + std::to_string(between(20, 155)) + "\n" +
-           std::to_string(between(-1, 4)) + "\n" + (between(0, 3) == 0 ? "I\n" : "") + "Y\n1\n";
+    const char* names[] = {"Ann", "", "a very long name indeed", "D\xC3\xBC\xC3", "\t", "12"};
+    std::string input = std::string(names[between(0, 5)]) + "\n";
+    if (between(0, 2) == 0) input += std::to_string(between(-200, 1000)) + "\n";
+    input += std::to_string(between(25, 150)) + "\n";
+    if (between(0, 2) == 0) input += std::to_string(between(-5, 9)) + "\n";
+    input += std::to_string(between(0, 3)) + "\n";
+    return input + (between(0, 3) == 0 ? "I\n" : "") + "Y\n1\n";
   }
 
   std::string piece() {
@@ -66,8 +71,9 @@ class InputMaker {
       }
       case 2:
         return (between(0, 1) == 0 ? "-" : "") + digits(between(20, 40)) + "\n";  // beyond 64 bits
-      case 3: {  // a very long line
-        std::string line(static_cast<std::size_t>(between(1000, 100000)), 'x');
+      case 3: {  // a long line, now and then a very long one
+        const int length = between(0, 9) == 0 ? between(10000, 200000) : between(100, 2000);
+        std::string line(static_cast<std::size_t>(length), 'x');
         for (char& c : line) c = static_cast<char>(between(0, 3) == 0 ? '1' : between('a', 'z'));
         return line + "\n";
       }

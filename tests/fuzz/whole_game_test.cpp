@@ -33,8 +33,11 @@ std::string readFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The files of a folder in name order; none when the folder does not exist (git keeps no empty
+// one).
 std::vector<fs::path> inputsIn(const fs::path& dir) {
   std::vector<fs::path> files;
+  if (!fs::is_directory(dir)) return files;
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.is_regular_file()) files.push_back(entry.path());
   }
