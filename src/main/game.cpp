@@ -9,6 +9,7 @@
 #include "narration/look_around.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
+#include "records/seeding.hpp"
 #include "records/tuning.hpp"
 
 namespace gloam {
@@ -125,6 +126,16 @@ int play() {
     return reportOutputLost();
   }
   return 0;
+}
+
+int play(const Options& options) {
+  // Both are in place before the first cue or draw; muted, the real player is never made.
+  SilentCuePlayer silent;
+  std::optional<Use<CuePlayer>> muted;
+  if (options.mute) muted.emplace(silent);
+  std::optional<Seeding> seeded;
+  if (options.seed) seeded.emplace(*options.seed);
+  return play();
 }
 
 }  // namespace gloam

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main/options.hpp"
 #include "records/random.hpp"
 #include "records/records.hpp"
 
@@ -28,6 +29,9 @@ struct Game {
 
 // Plays one whole game on the current console and returns the exit status.
 int play();
+
+// The same, seeded or muted as the options say; default options play exactly play().
+int play(const Options& options);
 
 // The start-up dialogue and world: everything before the first turn.
 Game setUp(Rng& rng);

@@ -83,7 +83,7 @@ void readKeyPress(int fd) {
 
 void PromptPause::pause() {
   Console& console = current<Console>();
-  console.out << "Press any key to continue . . . " << std::flush;
+  console.out << kPausePrompt << std::flush;
   if (keyboardAttached(console)) {
     readKey();
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/seam.hpp"
 
 namespace gloam {
@@ -10,6 +12,9 @@ class ConsolePause {
   virtual ~ConsolePause() = default;
   virtual void pause() = 0;
 };
+
+// What every pause shows while it waits.
+inline constexpr std::string_view kPausePrompt = "Press any key to continue . . . ";
 
 // Shows the usual prompt and waits for one key. On a terminal that is the game's own standard
 // input a single key press will do, without Enter; otherwise it takes one character of the

@@ -37,6 +37,10 @@ int Mt19937Rng::uniform(int low, int high) {
 void shuffle(Rng& rng, std::vector<std::string>& list) {
   const std::uint64_t size = list.size();
   if (size < 2) return;
+  // Positions are counted in 64 bits; every one is below the list's size.
+  auto at = [&](std::uint64_t position) -> std::string& {
+    return list[static_cast<std::size_t>(position)];
+  };
   std::uint64_t i = 1;
   if (size * size <= 0xFFFFFFFFull) {
     // Positions i and i + 1 take their partners from one draw over (i + 1) * (i + 2).
@@ -48,13 +52,13 @@ void shuffle(Rng& rng, std::vector<std::string>& list) {
       std::uint64_t first = i + 1;
       std::uint64_t second = i + 2;
       std::uint32_t x = rng.below(static_cast<std::uint32_t>(first * second));
-      std::swap(list[i], list[x / second]);
-      std::swap(list[i + 1], list[x % second]);
+      std::swap(at(i), at(x / second));
+      std::swap(at(i + 1), at(x % second));
     }
     return;
   }
   for (; i < size; ++i) {
-    std::swap(list[i], list[rng.below(static_cast<std::uint32_t>(i + 1))]);
+    std::swap(at(i), at(rng.below(static_cast<std::uint32_t>(i + 1))));
   }
 }
 

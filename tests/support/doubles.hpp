@@ -84,7 +84,9 @@ class ScriptedClock final : public Clock {
   explicit ScriptedClock(std::vector<std::int64_t> counts = {0})
       : counts_(counts.begin(), counts.end()) {}
   void push(std::int64_t count) { counts_.push_back(count); }
+  int reads = 0;
   std::int64_t nowNanos() override {
+    ++reads;
     if (counts_.empty()) return last_;
     last_ = counts_.front();
     counts_.pop_front();

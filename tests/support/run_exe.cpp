@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 #ifndef GLOAM_EXE
 #error "GLOAM_EXE must name the game executable"
@@ -43,6 +44,9 @@ ExeRun runExe(const std::string& input, const ExeOptions& options) {
   int fromChild[2];
   int errFromChild[2];
   if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errFromChild) != 0) return run;
+  std::vector<char*> argv{const_cast<char*>(GLOAM_EXE)};
+  for (const std::string& arg : options.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   signal(SIGPIPE, SIG_IGN);
   if (options.output == ExeOutput::ClosedPipe) {
     close(fromChild[0]);
@@ -60,7 +64,7 @@ ExeRun runExe(const std::string& input, const ExeOptions& options) {
     if (fromChild[0] >= 0) close(fromChild[0]);
     close(errFromChild[0]);
     if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) _exit(126);
-    execl(GLOAM_EXE, GLOAM_EXE, static_cast<char*>(nullptr));
+    execv(GLOAM_EXE, argv.data());
     _exit(127);
   }
   close(toChild[0]);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace gloam::testing {
 
@@ -31,17 +32,19 @@ struct ExeOptions {
   ExeOutput output = ExeOutput::Collected;
   bool ignoreSigpipe = false;  // start the game with SIGPIPE ignored, as some parents do
   std::size_t outputCap = 0;   // 0: no cap
+  std::vector<std::string> args;
 };
 
-// Starts the executable, writes `input` to its standard input, closes it, and collects standard
-// output and standard error until it exits or the time runs out.
+// Starts the executable with the options' arguments, writes `input` to its standard input, closes
+// it, and collects standard output and standard error until it exits or the time runs out.
 ExeRun runExe(const std::string& input, const ExeOptions& options);
 
 inline ExeRun runExe(const std::string& input, double timeoutSeconds = 10.0,
-                     const std::string& workdir = "") {
+                     const std::string& workdir = "", const std::vector<std::string>& args = {}) {
   ExeOptions options;
   options.timeoutSeconds = timeoutSeconds;
   options.workdir = workdir;
+  options.args = args;
   return runExe(input, options);
 }
 

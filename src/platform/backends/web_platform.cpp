@@ -1,0 +1,151 @@
+// The game in a web page: its console, closing pause and cue player talk to the page's script
+// (web/page.js, `gloamPage`). A read waits on the page through asyncify, so the browser stays
+// idle until the player answers.
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <random>
+#include <streambuf>
+#include <string>
+
+#include "platform/clock.hpp"
+#include "platform/console.hpp"
+#include "platform/cues.hpp"
+#include "platform/pause.hpp"
+
+namespace gloam {
+
+namespace {
+
+// Waits for the page's next line and returns its length in UTF-8 bytes, line break included, or
+// -1 once the input has ended; takeLine then copies that many bytes.
+EM_ASYNC_JS(int, awaitLine, (), { return await gloamPage.nextLine(); });
+EM_JS(void, takeLine, (char* into, int size),
+      { gloamPage.takeLine(HEAPU8.subarray(into, into + size)); });
+EM_JS(int, lineWaiting, (), { return gloamPage.lineWaiting() ? 1 : 0; });
+EM_ASYNC_JS(void, awaitKey, (), { await gloamPage.nextKey(); });
+EM_JS(void, showText, (const char* text, int size),
+      { gloamPage.write(HEAPU8.slice(text, text + size)); });
+EM_JS(void, startCue, (const char* path), { gloamPage.playCue(UTF8ToString(path), false); });
+EM_ASYNC_JS(void, playCueToEnd, (const char* path),
+            { await gloamPage.playCue(UTF8ToString(path), true); });
+EM_JS(void, stopCue, (), { gloamPage.stopCue(); });
+
+// The page's input, one line at a time.
+class PageInput final : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    const int size = awaitLine();
+    if (size <= 0) return traits_type::eof();
+    line_.resize(static_cast<std::size_t>(size));
+    takeLine(line_.data(), size);
+    setg(line_.data(), line_.data(), line_.data() + size);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string line_;
+};
+
+// The page's log. Whole lines go to the page as they end, like a terminal's, so the text before
+// a cue is on the page while the cue sounds.
+class PageOutput final : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    text_.push_back(traits_type::to_char_type(c));
+    if (c == '\n') sync();
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    text_.append(s, static_cast<std::size_t>(n));
+    if (text_.find('\n', text_.size() - static_cast<std::size_t>(n)) != std::string::npos) {
+      sync();
+    }
+    return n;
+  }
+  int sync() override {
+    if (!text_.empty()) showText(text_.data(), static_cast<int>(text_.size()));
+    text_.clear();
+    return 0;
+  }
+
+ private:
+  std::string text_;
+};
+
+// Any key ends the pause. Input already waiting is read instead, one character, as the console
+// does when its input is not a keyboard.
+class PagePause final : public ConsolePause {
+ public:
+  void pause() override {
+    Console& console = current<Console>();
+    console.out << kPausePrompt << std::flush;
+    if (console.in.rdbuf()->in_avail() > 0 || lineWaiting() != 0) {
+      console.in.get();
+    } else {
+      awaitKey();
+    }
+    console.out << "\n";
+  }
+};
+
+// One voice through Web Audio; the page fetches and decodes each cue the first time it is asked
+// for, and a cue that cannot be had is silent.
+class PageCuePlayer final : public CuePlayer {
+ public:
+  void play(std::string_view path, CueMode mode) override {
+    current<Console>().out.flush();
+    const std::string file(path);
+    if (mode == CueMode::Sync) {
+      playCueToEnd(file.c_str());
+    } else {
+      startCue(file.c_str());
+    }
+  }
+  void stop() override { stopCue(); }
+};
+
+// The browser's wall clock counts whole milliseconds, so a pick by the remainder of the count
+// would always come out 0. The digits below the millisecond are unknowable here, as they are
+// noise on a terminal's clock: they come from the random device instead.
+class PageClock final : public Clock {
+ public:
+  std::int64_t nowNanos() override {
+    constexpr std::uint32_t kNanosPerMilli = 1'000'000;
+    const auto millis = static_cast<std::int64_t>(emscripten_date_now());
+    return millis * kNanosPerMilli + static_cast<std::int64_t>(device_() % kNanosPerMilli);
+  }
+
+ private:
+  std::random_device device_;
+};
+
+PageInput pageInput;
+PageOutput pageOutput;
+std::istream pageIn(&pageInput);
+std::ostream pageOut(&pageOutput);
+Console pageConsole{pageIn, pageOut};
+PagePause pagePause;
+PageClock pageClock;
+
+// The page's console, pause and clock stand in for the terminal's for the whole run; a seeded
+// game still installs its own clock over this one.
+Use<Console> useConsole(pageConsole);
+Use<ConsolePause> usePause(pagePause);
+Use<Clock> useClock(pageClock);
+
+}  // namespace
+
+template <>
+CuePlayer& defaultOf<CuePlayer>() {
+  static PageCuePlayer player;
+  return player;
+}
+
+}  // namespace gloam
