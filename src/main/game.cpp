@@ -112,15 +112,20 @@ Game setUp(Rng& rng) {
 }
 
 int play() {
+  restoreTuning();
   try {
-    playCue(Cue::Opening);
-    std::unique_ptr<Rng> rng = openRng(Routine::Main);
-    Game game = setUp(*rng);
-    runTurnLoop(game, *rng);
-  } catch (const InputClosed&) {
-    // The player's input has ended: the game ends with it.
+    try {
+      playCue(Cue::Opening);
+      std::unique_ptr<Rng> rng = openRng(Routine::Main);
+      Game game = setUp(*rng);
+      runTurnLoop(game, *rng);
+    } catch (const InputClosed&) {
+      // The player's input has ended: the game ends with it.
+    }
+    flushOutput();
+  } catch (const OutputLost&) {
+    return reportOutputLost();
   }
-  out().flush();
   return 0;
 }
 

@@ -27,6 +27,17 @@ inline std::ostream& out() {
 // status 0. It is the one way out of a prompt deep inside an action.
 struct InputClosed {};
 
+// Thrown when the output cannot be written (a full disk, a closed standard output): playing on
+// unseen helps no one, so `play` ends the game and says why.
+struct OutputLost {};
+
+// Sends what was written so far on its way; throws OutputLost when it cannot be written.
+void flushOutput();
+
+// The one line on standard error for lost output, and the exit status that goes with it. A closed
+// pipe (the reader has gone, as with `gloam | head`) ends the game quietly.
+int reportOutputLost();
+
 // Every prompt reads through these, so bad input is handled one way everywhere:
 // - a token that is not a whole number is dropped and never read again;
 // - a number that does not fit in 32 bits comes back as an empty optional (out of any range);

@@ -4,7 +4,7 @@ namespace gloam {
 
 int fistbasedmg = 8;
 int weightsattackrategain = 1;
-int increasehprate = 3;
+int increasehprate = kStartingHpRate;
 int stomachgainrate = 0;
 int stomachloserate = 0;
 int gloamygainrate = 0;
@@ -13,5 +13,9 @@ int hpgainrate = 0;
 int hploserate = 0;
 int sleepgainrate = 0;
 int sleeploserate = 0;
+
+void restoreTuning() {
+  increasehprate = kStartingHpRate;
+}
 
 }  // namespace gloam

@@ -3,6 +3,8 @@
 // The game's tuning values. increasehprate follows the difficulty; the rest keep their values.
 namespace gloam {
 
+inline constexpr int kStartingHpRate = 3;
+
 extern int fistbasedmg;
 extern int weightsattackrategain;
 extern int increasehprate;
@@ -14,5 +16,8 @@ extern int hpgainrate;
 extern int hploserate;
 extern int sleepgainrate;
 extern int sleeploserate;
+
+// Puts back every value a game may have changed, so no game inherits another's set-up.
+void restoreTuning();
 
 }  // namespace gloam

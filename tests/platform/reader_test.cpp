@@ -70,6 +70,14 @@ TEST(Reader, LinesLoseTheirLineBreakAndCarriageReturn) {
   EXPECT_THROW(readLine(), InputClosed);
 }
 
+TEST(Reader, AVeryLongLineKeepsOnlyItsStart) {
+  const std::string start(kLongestLine - 1, 'x');
+  Harness h(start + "\r" + std::string(100000, 'y') + "\r\n" + start + "\r\nnext\n");
+  EXPECT_EQ(readLine(), start + "\r");  // the carriage return is a byte inside the line here
+  EXPECT_EQ(readLine(), start);
+  EXPECT_EQ(readLine(), "next");
+}
+
 TEST(Reader, OutputIsFlushedBeforeWaiting) {
   // A prompt must reach the screen before the game blocks on input.
   struct CountingBuf : std::stringbuf {

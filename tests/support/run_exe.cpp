@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #ifndef GLOAM_EXE
 #error "GLOAM_EXE must name the game executable"
@@ -17,15 +18,29 @@
 
 namespace gloam::testing {
 
-ExeRun runExe(const std::string& input, double timeoutSeconds, const std::string& workdir,
-              const std::vector<std::string>& args) {
-  ExeOptions options;
-  options.workdir = workdir;
-  options.args = args;
-  return runExe(input, timeoutSeconds, options);
+namespace {
+
+// In the child: standard output as the options ask; `pipeEnd` is the write end of the test's pipe.
+void routeOutput(ExeOutput output, int pipeEnd) {
+  switch (output) {
+    case ExeOutput::Collected:
+    case ExeOutput::ClosedPipe:
+      dup2(pipeEnd, 1);
+      break;
+    case ExeOutput::DevFull: {
+      int full = open("/dev/full", O_WRONLY);
+      if (full >= 0) dup2(full, 1);
+      break;
+    }
+    case ExeOutput::Closed:
+      close(1);
+      break;
+  }
 }
 
-ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions& options) {
+}  // namespace
+
+ExeRun runExe(const std::string& input, const ExeOptions& options) {
   ExeRun run;
   int toChild[2];
   int fromChild[2];
@@ -50,14 +65,21 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
   std::vector<char*> envp;
   for (std::string& setting : settings) envp.push_back(setting.data());
   envp.push_back(nullptr);
+  signal(SIGPIPE, SIG_IGN);
+  if (options.output == ExeOutput::ClosedPipe) {
+    close(fromChild[0]);
+    fromChild[0] = -1;
+  }
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
+    // A shell starts the game with the default action for SIGPIPE; this process ignores it.
+    signal(SIGPIPE, options.ignoreSigpipe ? SIG_IGN : SIG_DFL);
     dup2(toChild[0], 0);
-    dup2(fromChild[1], 1);
     dup2(errFromChild[1], 2);
+    routeOutput(options.output, fromChild[1]);
     close(toChild[1]);
-    close(fromChild[0]);
+    if (fromChild[0] >= 0) close(fromChild[0]);
     close(errFromChild[0]);
     if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) _exit(126);
     execvpe(argv[0], argv.data(), envp.data());
@@ -66,7 +88,6 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
   close(toChild[0]);
   close(fromChild[1]);
   close(errFromChild[1]);
-  signal(SIGPIPE, SIG_IGN);
   fcntl(toChild[1], F_SETFL, O_NONBLOCK);
 
   std::size_t written = 0;
@@ -76,17 +97,23 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
     writeFd = -1;
   }
   // Both output pipes are read until each is closed; a closed one is left out of the poll.
-  int readFds[2] = {fromChild[0], errFromChild[0]};
+  int readFds[2] = {options.output == ExeOutput::Collected ? fromChild[0] : -1, errFromChild[0]};
+  if (readFds[0] < 0 && fromChild[0] >= 0) close(fromChild[0]);
   std::string* sinks[2] = {&run.output, &run.errors};
-  char buffer[4096];
+  char buffer[65536];
   std::size_t typed = 0;  // how much of the input may be written so far
   std::size_t lines = 0;
   double firstOutputAt = -1.0;
   while (readFds[0] >= 0 || readFds[1] >= 0) {
     double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (elapsed > timeoutSeconds) {
+    if (elapsed > options.timeoutSeconds) {
       run.timedOut = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    if (options.outputCap > 0 && run.output.size() > options.outputCap) {
+      run.outputCapped = true;
       kill(pid, SIGKILL);
       break;
     }
@@ -140,7 +167,8 @@ ExeRun runExe(const std::string& input, double timeoutSeconds, const ExeOptions&
   int status = 0;
   waitpid(pid, &status, 0);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (!run.timedOut && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  if (!run.timedOut && !run.outputCapped && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
 }
 
