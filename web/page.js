@@ -2,7 +2,9 @@
 // The page around the game: the log it writes to, the input line it reads from, the key that
 // ends its closing pause, and its cues through Web Audio. The game (gloam.js, built from the same
 // sources as the console game) calls `gloamPage`; everything here waits on events, never on a
-// timer loop, so an open page is idle while the game waits for the player.
+// timer loop, so an open page is idle while the game waits for the player. The game in progress
+// is recorded to an in-memory file and kept in the browser's storage whenever the game waits,
+// so that a closed page can be resumed.
 
 (() => {
   const log = document.getElementById('log');
@@ -59,9 +61,11 @@
   let keyWanted = null;
   let over = false;
   let taken = new Uint8Array(0);
+  let lastLine = '';
 
   function take() {
     const text = lines.shift();
+    lastLine = text;
     addSpan('typed', `${text}\n`);
     taken = encoder.encode(`${text}\n`);
     mark('read', { text });
@@ -151,8 +155,10 @@
 
   // ---- settings ----
 
-  const noStorage =
-    'This browser keeps nothing for this page, so the mute switch is forgotten when it closes.';
+  const noStorage = 'This browser keeps nothing for this page, so the game in progress and the ' +
+    'mute switch are forgotten when it closes.';
+  const storageFull =
+    "The browser's storage is full, so this game cannot be resumed once the page closes.";
 
   function stored(key) {
     try {
@@ -180,6 +186,42 @@
     store('gloam.mute', muted ? '1' : '0');
     if (muted) stopCue();
   });
+
+  // ---- the game in progress, kept in storage ----
+
+  const keptGame = 'gloam.game';
+  const recording = '/game/recording';
+  let keeping = false;  // whether the game being played is recorded and kept
+
+  function forgetGame() {
+    try {
+      localStorage.removeItem(keptGame);
+    } catch { /* nothing could be kept */ }
+  }
+
+  // Every answer is in the recording before the game acts on it, so a copy taken while the game
+  // waits holds the whole game so far.
+  function keepGame() {
+    if (!keeping) return;
+    try {
+      localStorage.setItem(keptGame, Module.FS.readFile(recording, { encoding: 'utf8' }));
+    } catch {
+      keeping = false;
+      remark(storageFull);
+      forgetGame();
+    }
+  }
+  addEventListener('pagehide', keepGame);
+
+  // Asks, in the page's own words, whether to go on with the kept game; null once the input ends.
+  async function resumeWanted() {
+    for (;;) {
+      addSpan('quiet', 'A game in progress was kept. Go on with it (1) or start anew (2)? ');
+      if (await gloamPage.nextLine() < 0) return null;
+      const choice = lastLine.trim();
+      if (choice === '1' || choice === '2') return choice === '1';
+    }
+  }
 
   // ---- cues: one voice through Web Audio ----
 
@@ -274,6 +316,7 @@
     nextLine() {
       if (lines.length > 0) return Promise.resolve(take());
       if (ended) return Promise.resolve(-1);
+      keepGame();
       mark('wait');
       return new Promise((resolve) => { lineWanted = resolve; });
     },
@@ -283,6 +326,7 @@
     lineWaiting: () => lines.length > 0,
     nextKey() {
       if (ended) return Promise.resolve();
+      keepGame();
       line.placeholder = 'Press any key';
       mark('wait-key');
       return new Promise((resolve) => { keyWanted = resolve; });
@@ -292,15 +336,19 @@
     stopCue,
   };
 
-  // The address's options are the game's command line: ?seed=N and ?mute.
-  function commandLine() {
+  // The address's options are the game's command line, ?seed=N and ?mute, and the game is
+  // recorded, or resumed from its recording.
+  function commandLine(resume) {
     const args = ['gloam'];
-    if (address.has('seed')) args.push('--seed', address.get('seed'));
+    if (address.has('seed') && !resume) args.push('--seed', address.get('seed'));
     if (mutedByAddress) args.push('--mute');
+    if (keeping) args.push(resume ? '--resume' : '--record', recording);
     return args;
   }
 
-  function gameOver() {
+  function gameOver(finished = true) {
+    if (keeping && finished) forgetGame();
+    keeping = false;
     over = true;
     endInput();
     line.disabled = true;
@@ -309,16 +357,38 @@
   }
 
   async function start() {
-    const args = commandLine();
+    line.disabled = false;
+    line.placeholder = '';
+    line.focus();
+    let kept = null;
+    let storage = true;
+    try {
+      kept = localStorage.getItem(keptGame);
+    } catch {
+      storage = false;
+      remark(noStorage);
+    }
+    let resume = false;
+    if (kept !== null) {
+      resume = await resumeWanted();
+      if (resume === null) {
+        gameOver(false);
+        return;
+      }
+      if (!resume) forgetGame();
+    }
+    keeping = storage;
+    if (keeping) {
+      Module.FS.mkdir('/game');
+      if (resume) Module.FS.writeFile(recording, kept);
+    }
+    const args = commandLine(resume);
     const argv = Module._malloc(4 * (args.length + 1));
     args.forEach((arg, i) => {
       const text = Module.allocateUTF8(arg);
       Module.HEAPU32[(argv >> 2) + i] = text;
     });
     Module.HEAPU32[(argv >> 2) + args.length] = 0;
-    line.disabled = false;
-    line.placeholder = '';
-    line.focus();
     try {
       await Module.ccall('main', 'number', ['number', 'number'], [args.length, argv],
         { async: true });

@@ -109,6 +109,25 @@ bool lock(int fd) {
   return flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page's in-memory files have no hard links, and no other process sees them half-written:
+// the head is written straight after the file is made.
+std::variant<int, FileProblem> createWhole(const std::string& path, std::string_view head) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == EEXIST) return FileProblem{FileProblem::Kind::Exists, "already exists"};
+    return failed("cannot be created");
+  }
+  if (!writeAll(fd, head)) {
+    FileProblem problem = failed("cannot be written");
+    ::close(fd);
+    ::unlink(path.c_str());
+    return problem;
+  }
+  return fd;
+}
+#else
+
 // Writes the head to a fresh file beside `path` and links it in under the name, which fails
 // if the name is taken: no moment shows a half-written file.
 std::variant<int, FileProblem> createWhole(const std::string& path, std::string_view head) {
@@ -133,6 +152,7 @@ std::variant<int, FileProblem> createWhole(const std::string& path, std::string_
   }
   return fd;
 }
+#endif
 #endif
 
 }  // namespace

@@ -262,6 +262,70 @@ test('the end of input ends the game, and an open page then stays idle', async (
   await context.close();
 });
 
+const offers = (page) => page.$$eval('#log .quiet', (q) => q.filter((s) => /Go on with it/.test(s.textContent)).length);
+const kept = (page) => page.evaluate(() => localStorage.getItem('gloam.game'));
+
+test('a game in progress is offered after a reload and goes on where it stood', async () => {
+  const first = [...START, ...TURNS.slice(0, 5)];
+  const rest = TURNS.slice(5);
+  const { page, context, errors } = await open(`?seed=${SEED}&mute`);
+  await send(page, first);
+  const keptFirst = await kept(page);
+  await page.reload();
+  await settled(page);
+  assert.equal(await offers(page), 1);
+  assert.equal(await gameText(page), '');
+  await send(page, ['3', '1']);  // the offer takes 1 or 2 only
+  assert.equal(await offers(page), 2);
+  await send(page, rest);
+
+  // The console, recording the same answers and resuming there, writes the same file and text.
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-web-')), 'game.rec');
+  onConsole(['--seed', SEED, '--mute', '--record', file], `${first.join('\n')}\n`);
+  assert.equal(keptFirst, fs.readFileSync(file, 'utf8'));
+  const expected = onConsole(['--mute', '--resume', file], `${rest.join('\n')}\n`);
+  assert.match(expected, /You killed Cockroach/);
+  assert.equal(await gameText(page), expected);
+  assert.equal(await kept(page), fs.readFileSync(file, 'utf8'));
+
+  // A game that is over is not offered again.
+  await page.focus('#line');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('d');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => gloamPage.over);
+  assert.equal(await kept(page), null);
+  await page.reload();
+  await settled(page);
+  assert.equal(await offers(page), 0);
+  assert.match(await gameText(page), /Enter your name: $/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('starting anew drops the kept game; full storage plays on without it, said once', async () => {
+  const { page, context, errors } = await open(`?seed=${SEED}&mute`);
+  await send(page, START);
+  await page.reload();
+  await settled(page);
+  await send(page, ['2']);
+  assert.match(await gameText(page), /^[^]*Enter your name: $/);
+  assert.doesNotMatch(await kept(page), new RegExp(START[0]), 'the old game is gone');
+  await send(page, ['Anew']);
+  assert.match(await kept(page), /\nAnew\n$/);
+
+  const full = await open(`?seed=${SEED}&mute`, (p) => p.evaluateOnNewDocument(() => {
+    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+  }));
+  await send(full.page, START);
+  const note = await full.page.$eval('#note', (n) => n.textContent);
+  assert.equal(note.match(/storage is full/g).length, 1);
+  assert.match(await gameText(full.page), /What would you like to do\?/);
+  assert.deepEqual([...errors, ...full.errors], []);
+  await full.context.close();
+  await context.close();
+});
+
 test('mute is remembered; without storage the game plays on and says so once', async () => {
   let { page, context } = await open(`?seed=${SEED}`);
   await page.click('#mute');
@@ -285,6 +349,9 @@ test('mute is remembered; without storage the game plays on and says so once', a
   assert.match(note, /keeps nothing/);
   assert.equal(note.match(/keeps nothing/g).length, 1);
   assert.match(await gameText(page), /What would you like to do\?/);
+  await page.reload();
+  await settled(page);
+  assert.equal(await offers(page), 0, 'no game is offered without storage');
   await context.close();
 });
 
