@@ -43,7 +43,8 @@ TEST(OptionsEndToEnd, HelpAndVersionPrintTheirTextAndPlayNothing) {
   ExeRun help = runExe(kAnswers, 5.0, "", {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.errors, "");
-  EXPECT_TRUE(help.output.starts_with("Usage: gloam [--seed N] [--mute] [--record FILE]\n")) << help.output;
+  EXPECT_TRUE(help.output.starts_with("Usage: gloam [--seed N] [--mute] [--record FILE]\n"))
+      << help.output;
   EXPECT_EQ(help.output.find(kStart), std::string::npos);
 
   ExeRun version = runExe(kAnswers, 5.0, "", {"--version"});
