@@ -159,10 +159,16 @@ test('every stored transcript, pasted as one page, reads as the console wrote it
 
 test('an unseeded game in the page still reads the clock below the millisecond', async () => {
   // Picks by the clock's remainder (the closing mark of a found item among them) would always
-  // come out the same from the browser's whole milliseconds.
+  // come out the same from the browser's whole milliseconds. Without storage the game is not
+  // recorded, so nothing seeds it and the page's own clock decides.
+  const noStorage = (p) => p.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'localStorage', {
+      get() { throw new DOMException('denied', 'SecurityError'); },
+    });
+  });
   const marks = new Set();
-  for (let game = 0; game < 10 && marks.size < 2; ++game) {
-    const { page, context, errors } = await open('?mute');
+  for (let game = 0; game < 40 && marks.size < 2; ++game) {
+    const { page, context, errors } = await open('?mute', noStorage);
     await send(page, ['Clock', '25', '0', 'Y', '1', '4']);
     for (const [, mark] of (await gameText(page)).matchAll(/(?:Torch|Gloamcoin)([!.])\n/g)) {
       marks.add(mark);
