@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/console.hpp"
 #include "platform/cue_table.hpp"
 #include "platform/seam.hpp"
 
@@ -31,6 +32,8 @@ CuePlayer& defaultOf<CuePlayer>();
 
 // The game plays cues by name; the player gets the file's path.
 inline void playCue(Cue cue, CueMode mode = CueMode::Async) {
+  // A synchronous cue holds the game, so what was written before it is on the screen meanwhile.
+  if (mode == CueMode::Sync) flushOutput();
   current<CuePlayer>().play(cuePath(cue), mode);
 }
 inline void stopCues() {
