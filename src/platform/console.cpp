@@ -119,6 +119,10 @@ void writeError(const std::string& line) {
 
 }  // namespace
 
+void writeErrorLine(std::string_view line) {
+  writeError(std::string(line) + "\n");
+}
+
 template <>
 Console& defaultOf<Console>() {
   static std::ostream out(&standardOutput());

@@ -34,6 +34,10 @@ struct OutputLost {};
 // Sends what was written so far on its way; throws OutputLost when it cannot be written.
 void flushOutput();
 
+// Writes one line, and its line break, on the standard error the program started with: every
+// error line goes through here, so no library that silences standard error can swallow it.
+void writeErrorLine(std::string_view line);
+
 // The one line on standard error for lost output, and the exit status that goes with it. A closed
 // pipe (the reader has gone, as with `gloam | head`) ends the game quietly.
 int reportOutputLost();
