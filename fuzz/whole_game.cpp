@@ -55,7 +55,7 @@ int playBytes(std::string_view bytes, std::ostream& out) {
   Use<Clock> useClock(clock);
   Use<CuePlayer> useCues(cues);
   Use<ConsolePause> usePause(pause);
-  return play();
+  return exitCode(play());
 }
 
 std::string playBytesToText(std::string_view bytes) {

@@ -7,15 +7,11 @@
 
 #include "platform/console.hpp"
 #include "records/arith.hpp"
+#include "records/item_kinds.hpp"
 
 namespace gloam {
 
 namespace {
-
-// Throwing a wearable away takes its defence back; the Vest takes more than it gave.
-int defenceLossOnTrash(int id) {
-  return id == idOf(ItemId::Vest) ? 10 : defenceBonusOnFind(id);
-}
 
 // The slot numbers of the owned slots, in slot order; entry n - 1 is listing number n.
 std::vector<std::size_t> listOwned(const Player& player) {
@@ -72,7 +68,7 @@ void openInventory(Player& player) {
     return;
   }
   emptySlot(slot);  // the whole stack goes at once
-  player.defense = saturatingSub(player.defense, defenceLossOnTrash(slot.id));
+  player.defense = saturatingSub(player.defense, kindOf(slot.id).wear.onTrash);
 }
 
 }  // namespace gloam

@@ -11,7 +11,4 @@ void openInventory(Player& player);
 // cue and grants a wearable's defence the first time the player comes to hold one.
 void acquireEffect(Player& player, Item item);
 
-// The defence a wearable adds when first acquired (0 for every other id).
-int defenceBonusOnFind(int id);
-
 }  // namespace gloam

@@ -7,7 +7,6 @@
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
 #include "records/arith.hpp"
-#include "records/tuning.hpp"
 
 namespace gloam {
 
@@ -43,7 +42,7 @@ int sleepBonus(const Player& player) {
 
 }  // namespace
 
-void rest(Player& player) {
+void rest(Player& player, const RestRates& rates) {
   out() << "\nHow many hours will you rest here? Max 12.\n";
   const int hours = readHours();
   if (hours == 0) {
@@ -52,12 +51,12 @@ void rest(Player& player) {
     return;
   }
   if (hours <= kRestfulHours) {
-    player.setAwake(saturatingAdd(player.awake, perHours(sleepgainrate, hours)));
+    player.setAwake(saturatingAdd(player.awake, perHours(rates.sleepGain, hours)));
   } else {
-    player.setAwake(saturatingSub(player.awake, perHours(sleeploserate, hours - kRestfulHours)));
+    player.setAwake(saturatingSub(player.awake, perHours(rates.sleepLoss, hours - kRestfulHours)));
   }
-  player.setHp(saturatingAdd(player.hp, perHours(hpgainrate, hours)));
-  player.setStomach(saturatingSub(player.stomach, perHours(stomachloserate, hours)));
+  player.setHp(saturatingAdd(player.hp, perHours(rates.hpGain, hours)));
+  player.setStomach(saturatingSub(player.stomach, perHours(rates.stomachLoss, hours)));
   if (hours > kRestfulHours) out() << kRested;
   player.setAwake(saturatingAdd(player.awake, sleepBonus(player)));
   playCue(Cue::Resting);

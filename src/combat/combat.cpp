@@ -9,7 +9,7 @@
 #include "combat/encounter.hpp"
 #include "platform/console.hpp"
 #include "records/arith.hpp"
-#include "records/tuning.hpp"
+#include "records/item_kinds.hpp"
 
 namespace gloam {
 
@@ -20,25 +20,6 @@ constexpr std::array<std::string_view, 9> kClosingLines{
     "There's no one left to fight.", "All your enemies lay slain.",  "The evil has been defeated.",
     "The evil has been vanquished.", "Victory is yours... for now.", "They're dead, Jim.",
 };
-
-int weaponDamageOf(int equippedId) {
-  switch (itemIdOf(equippedId)) {
-    case ItemId::BrassKnuckles:
-      return 12;
-    case ItemId::Knife:
-      return 16;
-    case ItemId::SnubNose:
-      return 35;
-    case ItemId::M1903:
-      return 45;
-    case ItemId::Machete:
-      return 22;
-    case ItemId::Shield:
-      return 14;
-    default:
-      return fistbasedmg;
-  }
-}
 
 bool owns(const Player& player, ItemId id) {
   return player.slot(id).owned;
@@ -80,22 +61,29 @@ void removeFoe(Encounter& e) {
   out() << "\nYou killed " << e.foe.name << ".\n";
 }
 
-void doCombat(Player& player, std::vector<Level>& levels, int level) {
+// The rounds a foe's kind calls for; plimsy is harmless only to a player who owns the Condom.
+RoundsOf roundsFor(const Encounter& e) {
+  switch (e.foe.kind) {
+    case FoeKind::Plimsy:
+      return owns(e.player, ItemId::Condom) ? immuneRounds : ordinaryRounds;
+    case FoeKind::Merchant:
+      return merchantRounds;
+    case FoeKind::Ordinary:
+    case FoeKind::Strengthening:
+      break;
+  }
+  return ordinaryRounds;
+}
+
+void doCombat(Player& player, std::vector<Level>& levels, int level, int increasehprate) {
+  // Opened before anything else, even with no enemy left: seeded games count on each opening.
   std::unique_ptr<Rng> rng = openRng(Routine::Combat);
-  const int weaponDamage = weaponDamageOf(player.equipped.id);
+  const Weapon& weapon = kindOf(player.equipped.id).weapon;
   Level& place = levelAt(levels, level);
   if (place.enemies.empty()) return;
 
-  Encounter e{player, place, place.enemies.back(), weaponDamage, *rng};
-  if (!player.dead && e.foe.hp > 0) {
-    if (e.foe.name == "plimsy" && owns(player, ItemId::Condom)) {
-      immuneRounds(e);
-    } else if (e.foe.name == "Merchant") {
-      merchantRounds(e);
-    } else {
-      ordinaryRounds(e);
-    }
-  }
+  Encounter e{player, place, place.enemies.back(), weapon, weapon.damage, increasehprate, *rng};
+  if (!player.dead && e.foe.hp > 0) roundsFor(e)(e);
   // An escape or a death leaves the enemy behind, so only a kill can empty the level.
   if (place.enemies.empty()) {
     out() << "\n" << pickPhrase(kClosingLines, *rng) << "\n";

@@ -2,6 +2,7 @@
 
 // The pieces that the ordinary rounds and the special rounds share.
 
+#include "records/item_kinds.hpp"
 #include "records/random.hpp"
 #include "records/records.hpp"
 
@@ -10,8 +11,10 @@ namespace gloam {
 struct Encounter {
   Player& player;
   Level& level;
-  Enemy foe;         // a copy: blows never reach the level's record
-  int weaponDamage;  // drops to fistbasedmg once a firearm runs dry
+  Enemy foe;             // a copy: blows never reach the level's record
+  const Weapon& weapon;  // the row of the equipped item
+  int weaponDamage;      // drops to fistbasedmg once a firearm runs dry
+  int increasehprate;    // maxHp gained by each kill
   Rng& rng;
 };
 
@@ -39,6 +42,7 @@ inline int atLeastOne(int v) {
 }
 
 // Each runs rounds until the enemy dies, the player dies or the player gets away.
+using RoundsOf = void (*)(Encounter& e);
 void ordinaryRounds(Encounter& e);
 void immuneRounds(Encounter& e);
 void merchantRounds(Encounter& e);

@@ -43,58 +43,30 @@ void playerMisses(const Encounter& e) {
 
 // One cartridge per blow; without one the firearm strikes like fists for the rest of the encounter.
 void spendAmmunition(Encounter& e) {
-  ItemId ammoSlot = ItemId::Nothing;
-  Cue firing = Cue::Blow;
-  switch (itemIdOf(e.player.equipped.id)) {
-    case ItemId::SnubNose:
-      ammoSlot = ItemId::SnubNoseBullets;
-      firing = Cue::PistolShot;
-      break;
-    case ItemId::M1903:
-      ammoSlot = ItemId::M1903Ammo;
-      firing = Cue::RifleShot;
-      break;
-    default:
-      return;
-  }
-  Item& ammo = e.player.slot(ammoSlot);
+  if (e.weapon.ammunition == ItemId::Nothing) return;
+  Item& ammo = e.player.slot(e.weapon.ammunition);
   if (!ammo.owned) {
     playCue(Cue::Blow, CueMode::Async);
     e.weaponDamage = fistbasedmg;
     return;
   }
   useUpOne(ammo);
-  playCue(firing, CueMode::Sync);
-}
-
-void playWeaponCue(const Encounter& e) {
-  switch (itemIdOf(e.player.equipped.id)) {
-    case ItemId::Knife:
-    case ItemId::Machete:
-      playCue(Cue::Blade, CueMode::Sync);
-      break;
-    case ItemId::Shield:
-      playCue(Cue::Blocked, CueMode::Sync);
-      break;
-    default:
-      playCue(Cue::Blow, CueMode::Sync);
-      break;
-  }
+  playCue(e.weapon.firing, CueMode::Sync);
 }
 
 void readyWeapon(Encounter& e) {
   spendAmmunition(e);
-  playWeaponCue(e);
+  playCue(e.weapon.flourish, CueMode::Sync);
 }
 
 // Each round step returns whether the encounter is over.
 bool kill(Encounter& e) {
   removeFoe(e);
   playCue(Cue::Kill, CueMode::Async);
-  if (e.foe.name == "Alien" || e.foe.name == "Dementor") {
+  if (e.foe.kind == FoeKind::Strengthening) {
     e.player.attack = saturatingAdd(e.player.attack, 1);
   }
-  e.player.setMaxHp(saturatingAdd(e.player.maxHp, increasehprate));
+  e.player.setMaxHp(saturatingAdd(e.player.maxHp, e.increasehprate));
   return true;
 }
 

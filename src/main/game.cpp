@@ -11,7 +11,6 @@
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
 #include "records/seeding.hpp"
-#include "records/tuning.hpp"
 
 namespace gloam {
 
@@ -69,34 +68,54 @@ void askOpeningQuestion() {
 
 }  // namespace
 
-Game setUp(Rng& rng) {
+namespace {
+
+// The gauges are drawn before anything is asked; the snapshot starts as this player.
+Player newPlayer(Rng& rng) {
   int stomach = rng.uniform(80, 100);
   int awake = rng.uniform(80, 100);
   int gloamy = rng.uniform(80, 100);
-  Player player("Gloamer", 100, stomach, awake, gloamy, 100, 25, 15);
-  Player savedPlayer = player;
+  return Player("Gloamer", 100, stomach, awake, gloamy, 100, 25, 15);
+}
 
+std::string askName() {
   out() << "You have entered the game.\nEnter your name: ";
-  player.name = cutName(readLine());
+  std::string name = cutName(readLine());
   out() << " \n\n";
+  return name;
+}
 
-  const int n = askUntilInRange("Enter the number of levels, from between 25 to 150. ",
-                                kFewestLevels, kMostLevels);
-  const auto slots = static_cast<std::size_t>(n) + 1;
+int askLevelCount() {
+  return askUntilInRange("Enter the number of levels, from between 25 to 150. ", kFewestLevels,
+                         kMostLevels);
+}
+
+int askDifficulty() {
+  return askUntilInRange("\nEnter difficulty. 0=normal, 1=hard, 2=harder, 3=hardest. ", 0, 3);
+}
+
+}  // namespace
+
+Game setUp(Rng& rng) {
+  Player player = newPlayer(rng);
+  Player savedPlayer = player;
+  player.name = askName();
+
+  const int levelCount = askLevelCount();
+  const auto slots = static_cast<std::size_t>(levelCount) + 1;
   std::vector<std::string> lookArounds(slots);
-  mixLookAround(n + 1, lookArounds);
+  mixLookAround(levelCount + 1, lookArounds);
 
-  const int d =
-      askUntilInRange("\nEnter difficulty. 0=normal, 1=hard, 2=harder, 3=hardest. ", 0, 3);
-  player.attack -= d;
-  player.defense -= d;
-  increasehprate = 3 - d;
+  const int difficulty = askDifficulty();
+  player.attack -= difficulty;
+  player.defense -= difficulty;
 
   std::vector<Level> levels(slots);
-  generateWorld(levels, player, n, d, rng);
+  generateWorld(levels, player, levelCount, difficulty, rng);
 
-  Game game{.levelCount = n,
-            .difficulty = d,
+  Game game{.levelCount = levelCount,
+            .difficulty = difficulty,
+            .increasehprate = kStartingHpRate - difficulty,
             .player = std::move(player),
             .levels = levels,
             .lookArounds = std::move(lookArounds),
@@ -105,17 +124,14 @@ Game setUp(Rng& rng) {
 
   greet(game.player.name);
   askOpeningQuestion();
-  game.currentLevel = 2;
-  game.visitLevel = 2;
-  game.savedLevel = 1;
   return game;
 }
 
-int play() {
-  restoreTuning();
+ExitStatus play() {
   try {
     try {
       playCue(Cue::Opening);
+      // The first generator opened: the order of openings decides every seeded game.
       std::unique_ptr<Rng> rng = openRng(Routine::Main);
       Game game = setUp(*rng);
       runTurnLoop(game, *rng);
@@ -126,10 +142,10 @@ int play() {
   } catch (const OutputLost&) {
     return reportOutputLost();
   }
-  return 0;
+  return ExitStatus::Played;
 }
 
-int play(const Options& options) {
+ExitStatus play(const Options& options) {
   // Both are in place before the first cue or draw; muted, the real player is never made.
   SilentCuePlayer silent;
   std::optional<Use<CuePlayer>> muted;
@@ -137,9 +153,10 @@ int play(const Options& options) {
   if (options.recording) {
     auto seededGame = [](std::uint64_t seed) {
       Seeding seeded(seed);
-      return play();
+      return exitCode(play());
     };
-    return playRecording(*options.recording, options.seed, GLOAM_VERSION, seededGame, std::cerr);
+    return static_cast<ExitStatus>(
+        playRecording(*options.recording, options.seed, GLOAM_VERSION, seededGame, std::cerr));
   }
   std::optional<Seeding> seeded;
   if (options.seed) seeded.emplace(*options.seed);

@@ -7,6 +7,8 @@
 #include "main/options.hpp"
 #include "records/random.hpp"
 #include "records/records.hpp"
+#include "records/result.hpp"
+#include "records/tuning.hpp"
 
 namespace gloam {
 
@@ -15,23 +17,24 @@ inline constexpr int kMostLevels = 150;
 
 // Everything one game keeps for its whole run.
 struct Game {
-  int levelCount = 0;  // n: also the index of the last level
+  int levelCount = 0;  // also the number of the last level
   int difficulty = 0;
+  int increasehprate = kStartingHpRate;  // HP for a step forward, maxHp for a kill
   Player player;
-  std::vector<Level> levels;  // n + 1 levels, indices 0 to n
+  std::vector<Level> levels;  // levels 0 to levelCount
   std::vector<std::string> lookArounds;
   Player savedPlayer;
   std::vector<Level> savedLevels;
   int savedLevel = 1;
-  int currentLevel = 2;
-  int visitLevel = 2;
+  int visiting = 2;  // the level of this visit: its menu, its fights, its items
+  int movedTo = 2;   // where the commands have put the player; a move ends the visit
 };
 
-// Plays one whole game on the current console and returns the exit status.
-int play();
+// Plays one whole game on the current console.
+ExitStatus play();
 
 // The same, seeded or muted as the options say; default options play exactly play().
-int play(const Options& options);
+ExitStatus play(const Options& options);
 
 // The start-up dialogue and world: everything before the first turn.
 Game setUp(Rng& rng);

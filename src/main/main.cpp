@@ -3,17 +3,18 @@
 #include <vector>
 
 #include "main/game.hpp"
+#include "platform/console.hpp"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const gloam::CommandLine line = gloam::parseCommandLine(args);
-  if (const auto* error = std::get_if<gloam::OptionError>(&line)) {
-    std::cerr << error->line << '\n';
-    return 2;
+  if (!line) {
+    gloam::writeErrorLine(line.problem().text);
+    return gloam::exitCode(gloam::ExitStatus::Misuse);
   }
-  if (const auto* request = std::get_if<gloam::Request>(&line)) {
+  if (const auto* request = std::get_if<gloam::Request>(&line.value())) {
     std::cout << gloam::requestText(*request);
-    return 0;
+    return gloam::exitCode(gloam::ExitStatus::Played);
   }
-  return gloam::play(std::get<gloam::Options>(line));
+  return gloam::exitCode(gloam::play(std::get<gloam::Options>(line.value())));
 }

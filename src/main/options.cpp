@@ -18,26 +18,27 @@ struct Reading : Options {
   bool version = false;
 };
 
-// Each rule stores its option and returns what is wrong with the value, or an empty text.
-using Store = std::string (*)(Reading&, std::string_view value);
+// Each rule stores its option, or says what is wrong with the value.
+using Store = Outcome<> (*)(Reading&, std::string_view value);
 
-std::string storeSeed(Reading& r, std::string_view value) {
+Outcome<> storeSeed(Reading& r, std::string_view value) {
   r.seed = parseSeed(value);
-  return r.seed ? "" : "needs a whole number from 0 to 18446744073709551615";
+  if (!r.seed) return Problem{"needs a whole number from 0 to 18446744073709551615"};
+  return {};
 }
 
 template <RecordingMode mode>
-std::string storeRecording(Reading& r, std::string_view value) {
-  if (value.empty()) return "needs a file name";
+Outcome<> storeRecording(Reading& r, std::string_view value) {
+  if (value.empty()) return Problem{"needs a file name"};
   // A second recording option is refused once the whole line is read.
   if (!r.recording) r.recording = RecordingRequest{mode, std::string(value)};
-  return "";
+  return {};
 }
 
 template <auto flag>
-std::string raise(Reading& r, std::string_view) {
+Outcome<> raise(Reading& r, std::string_view) {
   r.*flag = true;
-  return "";
+  return {};
 }
 
 struct Rule {
@@ -66,7 +67,7 @@ std::string shown(std::string_view arg) {
   return "'" + text + "'";
 }
 
-OptionError refuse(const std::string& problem) {
+Problem refuse(const std::string& problem) {
   return {"gloam: " + problem + " (see gloam --help)"};
 }
 
@@ -95,9 +96,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       if (i + 1 == args.size()) return refuse("option " + shown(rule->name) + " needs a value");
       value = args[++i];
     }
-    const std::string problem = rule->store(reading, value);
-    if (!problem.empty()) {
-      return refuse("option " + shown(rule->name) + " " + problem + ", not " + shown(value));
+    const Outcome<> stored = rule->store(reading, value);
+    if (!stored) {
+      return refuse("option " + shown(rule->name) + " " + stored.problem().text + ", not " +
+                    shown(value));
     }
   }
   std::vector<std::string_view> recordings;
@@ -112,9 +114,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     return refuse("option '--seed' cannot go with " + shown(recordings[0]) +
                   ": the recording holds its seed");
   }
-  if (reading.help) return Request::Help;
-  if (reading.version) return Request::Version;
-  return Options(reading);
+  if (reading.help) return Invocation{Request::Help};
+  if (reading.version) return Invocation{Request::Version};
+  return Invocation{Options(reading)};
 }
 
 std::string requestText(Request request) {

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "main/recorded_game.hpp"
+#include "records/result.hpp"
 
 namespace gloam {
 
@@ -22,13 +23,11 @@ struct Options {
 // A command line that asks for a text instead of a game.
 enum class Request { Help, Version };
 
-// A command line the game refuses: one line, ready for standard error.
-struct OptionError {
-  std::string line;
-  bool operator==(const OptionError&) const = default;
-};
+// What a command line asks for: a game, or a text instead.
+using Invocation = std::variant<Options, Request>;
 
-using CommandLine = std::variant<Options, Request, OptionError>;
+// The command line read, or the one line, ready for standard error, that refuses it.
+using CommandLine = Result<Invocation>;
 
 // Reads the arguments after the program name. Any error wins over a request; help wins over
 // version.

@@ -24,15 +24,15 @@ void saveGame(Game& game) {
   saved.setGloamy(fourFifths(saved.gloamy));
   saved.setAwake(fourFifths(saved.awake));
   saved.setStomach(fourFifths(saved.stomach));
-  out() << "\n" << saved.name << " saved at level " << game.visitLevel << ".\n";
-  game.savedLevel = game.visitLevel;
+  out() << "\n" << saved.name << " saved at level " << game.visiting << ".\n";
+  game.savedLevel = game.visiting;
 }
 
 void loadGame(Game& game) {
   game.levels = game.savedLevels;
   game.player = game.savedPlayer;
   out() << "\n" << game.player.name << " reloaded at level " << game.savedLevel << ".\n";
-  game.currentLevel = game.savedLevel;
+  game.movedTo = game.savedLevel;
 }
 
 }  // namespace gloam

@@ -15,7 +15,6 @@
 #include "platform/cues.hpp"
 #include "platform/pause.hpp"
 #include "records/arith.hpp"
-#include "records/tuning.hpp"
 
 namespace gloam {
 
@@ -27,8 +26,8 @@ Command gamePrompt(int level) {
       readChoice(static_cast<int>(Command::GoForward), static_cast<int>(Command::Load)));
 }
 
-bool tryGoForward(const std::vector<Level>& levels, int i) {
-  return levelAt(levels, i).enemies.empty();
+bool isCleared(const std::vector<Level>& levels, int level) {
+  return levelAt(levels, level).enemies.empty();
 }
 
 namespace {
@@ -50,9 +49,9 @@ constexpr std::array<std::string_view, 8> kReasons{
 };
 
 void goForward(Game& game, Rng& rng) {
-  if (tryGoForward(game.levels, game.visitLevel)) {
-    game.currentLevel = game.visitLevel + 1;
-    game.player.setHp(saturatingAdd(game.player.hp, increasehprate));
+  if (isCleared(game.levels, game.visiting)) {
+    game.movedTo = game.visiting + 1;
+    game.player.setHp(saturatingAdd(game.player.hp, game.increasehprate));
     stopCues();
     playCue(Cue::Footsteps);
     return;
@@ -68,17 +67,17 @@ void runCommand(Game& game, Command command, Rng& rng) {
       goForward(game, rng);
       break;
     case Command::UseItem:
-      useItem(game.player, game.levels, game.currentLevel);
+      useItem(game.player, game.levels, game.movedTo);
       break;
     case Command::Inventory:
       playCue(Cue::Inventory);
       openInventory(game.player);
       break;
     case Command::LookAround:
-      lookAround(game.player, game.levels, game.lookArounds, game.visitLevel);
+      lookAround(game.player, game.levels, game.lookArounds, game.visiting);
       break;
     case Command::Fight:
-      doCombat(game.player, game.levels, game.visitLevel);
+      doCombat(game.player, game.levels, game.visiting, game.increasehprate);
       break;
     case Command::Rest:
       rest(game.player);
@@ -94,20 +93,20 @@ void runCommand(Game& game, Command command, Rng& rng) {
 
 void arrive(Game& game) {
   const int last = game.levelCount;
-  game.visitLevel = game.currentLevel;
-  if (game.visitLevel > last) {
-    game.visitLevel = last;
-    game.currentLevel = last;
+  game.visiting = game.movedTo;
+  if (game.visiting > last) {
+    game.visiting = last;
+    game.movedTo = last;
   }
   roomGreet();
   if (game.player.slot(ItemId::Torch).owned) {
-    discoverItem(game.player, game.levels, game.visitLevel);
+    discoverItem(game.player, game.levels, game.visiting);
   }
 }
 
 void endGame(const Game& game) {
   const int last = game.levelCount;
-  bool won = game.visitLevel == last && tryGoForward(game.levels, last) && !game.player.dead;
+  bool won = game.visiting == last && isCleared(game.levels, last) && !game.player.dead;
   if (won) {
     out() << "\nCongratulations on the end of your journey!\nYou have vanquished the evil and "
              "truly proven yourself to be one of our best gloamers.\n\n";
@@ -122,13 +121,13 @@ void endGame(const Game& game) {
 }  // namespace
 
 void runTurnLoop(Game& game, Rng& rng) {
-  while (!game.player.dead && !tryGoForward(game.levels, game.levelCount)) {
+  while (!game.player.dead && !isCleared(game.levels, game.levelCount)) {
     arrive(game);
     do {
       newScreen();
       game.player.displayStatus();
-      runCommand(game, gamePrompt(game.visitLevel), rng);
-    } while (!game.player.dead && game.currentLevel == game.visitLevel);
+      runCommand(game, gamePrompt(game.visiting), rng);
+    } while (!game.player.dead && game.movedTo == game.visiting);
   }
   endGame(game);
 }

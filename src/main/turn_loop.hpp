@@ -14,8 +14,8 @@ enum class Command { GoForward = 1, UseItem, Inventory, LookAround, Fight, Rest,
 // Prints the command menu for the level and reads a command.
 Command gamePrompt(int level);
 
-// True when level i has no enemies left.
-bool tryGoForward(const std::vector<Level>& levels, int i);
+// A level with no enemies left: the player may go on from it.
+bool isCleared(const std::vector<Level>& levels, int level);
 
 // Visits and turns until the game is won or lost, then the closing message and the pause.
 void runTurnLoop(Game& game, Rng& rng);

@@ -135,13 +135,13 @@ void flushOutput() {
   if (!out.flush()) throw OutputLost{};
 }
 
-int reportOutputLost() {
+ExitStatus reportOutputLost() {
   const int error = standardOutput().error();
-  if (error == EPIPE) return 1;
+  if (error == EPIPE) return ExitStatus::CannotGoOn;
   std::string line = "gloam: cannot write the output";
   if (error != 0) line += std::string(": ") + std::strerror(error);
-  writeError(line + "\n");
-  return 1;
+  writeErrorLine(line);
+  return ExitStatus::CannotGoOn;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/seam.hpp"
+#include "records/result.hpp"
 
 namespace gloam {
 
@@ -40,7 +41,7 @@ void writeErrorLine(std::string_view line);
 
 // The one line on standard error for lost output, and the exit status that goes with it. A closed
 // pipe (the reader has gone, as with `gloam | head`) ends the game quietly.
-int reportOutputLost();
+ExitStatus reportOutputLost();
 
 // Every prompt reads through these, so bad input is handled one way everywhere:
 // - a token that is not a whole number is dropped and never read again;

@@ -83,11 +83,21 @@ void emptySlot(Item& slot);                // quantity 0, not owned
 void useUpOne(Item& slot);                 // one unit less; owned while some remain
 void addToSlot(Item& slot, int quantity);  // saturating; owned while the sum is above 0
 
+// What sets a foe's fight apart, set by world generation beside its name: combat goes by the
+// kind, so a foe's displayed name can change without changing how it fights.
+enum class FoeKind {
+  Ordinary,
+  Strengthening,  // a kill raises the player's attack by 1 as well
+  Plimsy,         // harmless to a player who owns the Condom
+  Merchant,       // never hurts, takes money, cannot be escaped
+};
+
 struct Enemy {
   std::string name;
   int hp = 0;
   int damage = 0;
   int rating = 0;
+  FoeKind kind = FoeKind::Ordinary;
 };
 
 struct Level {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -14,9 +15,16 @@ struct Problem {
 
 // A value, or the problem that kept it from being had: the one shape of failure. `P` carries
 // more than the text where a caller decides by the kind of problem.
+// The value of a step that yields nothing but success.
+struct Done {
+  bool operator==(const Done&) const = default;
+};
+
 template <class T, class P = Problem>
 class Result {
  public:
+  // A step that yields nothing but success says so with `return {};`.
+  Result() requires std::is_same_v<T, Done> : held_(std::in_place_index<0>) {}
   Result(T value) : held_(std::in_place_index<0>, std::move(value)) {}
   Result(P problem) : held_(std::in_place_index<1>, std::move(problem)) {}
 
@@ -33,10 +41,6 @@ class Result {
   std::variant<T, P> held_;
 };
 
-// The value of a step that yields nothing but success.
-struct Done {
-  bool operator==(const Done&) const = default;
-};
 template <class P = Problem>
 using Outcome = Result<Done, P>;
 

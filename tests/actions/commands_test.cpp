@@ -46,7 +46,7 @@ TEST(Commands, ItemUseCanEndTheVisit) {
   Game game = smallGame();
   game.player.equipped = Item::createItem(ItemId::Sandals);  // the sandals jump to the last level
   playUntilInputEnds(game);
-  EXPECT_EQ(game.currentLevel, 4);
+  EXPECT_EQ(game.movedTo, 4);
   EXPECT_NE(h.text().find("You jump the chasm."), std::string::npos);
   EXPECT_NE(h.text().find("Lvl: 4\n"), std::string::npos);
 }

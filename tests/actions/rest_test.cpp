@@ -75,27 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestCase{"AFractionIsNoRest", "2.5", true, false, 50, 50, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The rates are 0 in every game; setting them shows the formulas the hours go through.
-class RatesGuard {
- public:
-  RatesGuard(int sleepGain, int sleepLoss, int hpGain, int stomachLoss)
-      : saved_{sleepgainrate, sleeploserate, hpgainrate, stomachloserate} {
-    sleepgainrate = sleepGain;
-    sleeploserate = sleepLoss;
-    hpgainrate = hpGain;
-    stomachloserate = stomachLoss;
-  }
-  ~RatesGuard() {
-    sleepgainrate = saved_[0];
-    sleeploserate = saved_[1];
-    hpgainrate = saved_[2];
-    stomachloserate = saved_[3];
-  }
-
- private:
-  int saved_[4];
-};
-
+// The rates are 0 in every game; other rates show the formulas the hours go through.
 struct RateCase {
   const char* name;
   int sleepGain, sleepLoss, hpGain, stomachLoss;
@@ -109,15 +89,14 @@ void PrintTo(const RateCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class RestRates : public ::testing::TestWithParam<RateCase> {};
+class RestWithRates : public ::testing::TestWithParam<RateCase> {};
 
-TEST_P(RestRates, ChargeEachHourAndLetOnlyHoursBeyondEightCostAwake) {
+TEST_P(RestWithRates, ChargeEachHourAndLetOnlyHoursBeyondEightCostAwake) {
   const RateCase& c = GetParam();
-  RatesGuard rates(c.sleepGain, c.sleepLoss, c.hpGain, c.stomachLoss);
   testing::Harness h(std::to_string(c.hours));
   Player player = restingPlayer();
   if (c.pillow) addToSlot(player.slot(ItemId::Pillow), 1);
-  rest(player);
+  rest(player, {c.sleepGain, c.sleepLoss, c.hpGain, c.stomachLoss});
   EXPECT_EQ(player.hp, c.hpAfter);
   EXPECT_EQ(player.awake, c.awakeAfter);
   EXPECT_EQ(player.stomach, c.stomachAfter);
@@ -126,7 +105,7 @@ TEST_P(RestRates, ChargeEachHourAndLetOnlyHoursBeyondEightCostAwake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rates, RestRates,
+    Rates, RestWithRates,
     ::testing::Values(RateCase{"FourHours", 5, 7, 2, 3, 4, false, 58, 70, 38, false},
                       RateCase{"TenHours", 5, 7, 2, 3, 10, false, 70, 36, 20, false},
                       RateCase{"StarvingStillGetsTheBonus", 0, 0, 0, 10, 12, true, 50, 60, 0, true},

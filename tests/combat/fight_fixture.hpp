@@ -29,11 +29,6 @@ inline std::string roundShown(const std::string& status, const Enemy& enemy, boo
 // A player on level 2 of a three-level list, with chosen combat draws and round choices.
 class Fight : public ::testing::Test {
  protected:
-  ~Fight() override {
-    increasehprate = savedRate_;
-    fistbasedmg = savedFist_;
-  }
-
   Enemy& place(Enemy enemy) { return level().enemies.emplace_back(std::move(enemy)); }
   Level& level() { return levels[2]; }
   Item& slot(ItemId id) { return player.slot(id); }
@@ -43,14 +38,14 @@ class Fight : public ::testing::Test {
   // Runs one encounter; it must end by itself and use every scripted draw.
   void fight(const std::string& choices, std::vector<int> draws = {}) {
     start(choices, std::move(draws));
-    doCombat(player, levels, 2);
+    doCombat(player, levels, 2, increasehprate);
     EXPECT_EQ(h.random.remaining(Routine::Combat), 0u) << "scripted draws left over";
   }
 
   // Runs one encounter that is still going when the choices run out.
   void fightUntilInputEnds(const std::string& choices, std::vector<int> draws = {}) {
     start(choices, std::move(draws));
-    EXPECT_THROW(doCombat(player, levels, 2), InputClosed);
+    EXPECT_THROW(doCombat(player, levels, 2, increasehprate), InputClosed);
     EXPECT_EQ(h.random.remaining(Routine::Combat), 0u) << "scripted draws left over";
   }
 
@@ -64,10 +59,7 @@ class Fight : public ::testing::Test {
   Harness h;
   Player player{"Tess", 100, 90, 90, 90, 100, 25, 15};
   std::vector<Level> levels = std::vector<Level>(3);
-
- private:
-  int savedRate_ = increasehprate;
-  int savedFist_ = fistbasedmg;
+  int increasehprate = kStartingHpRate;  // the maxHp each kill adds
 };
 
 }  // namespace gloam::testing

@@ -28,7 +28,7 @@ std::vector<std::string> linesAfterBlocks(const std::string& text, const std::st
 using ImmuneRounds = Fight;
 
 TEST_F(ImmuneRounds, PlimsyWithoutTheCondomFightsTheOrdinaryWay) {
-  place({"plimsy", 75, 25, 32});
+  place({"plimsy", 75, 25, 32, FoeKind::Plimsy});
   // Attack: the player misses (299), plimsy strikes (verb 0). Retreat: escape draw 0.
   fight("1\n3\n", {299, 0, 0});
   EXPECT_FALSE(contains(h.text(), "safe sex")) << h.text();
@@ -40,14 +40,14 @@ TEST_F(ImmuneRounds, PlimsyWithoutTheCondomFightsTheOrdinaryWay) {
 
 TEST_F(ImmuneRounds, BlockChangesNothingAndRetreatAlwaysWorks) {
   own(ItemId::Condom, 1);
-  place({"plimsy", 75, 25, 32});
+  place({"plimsy", 75, 25, 32, FoeKind::Plimsy});
   player.hp = 1;
   start("2\n3\n", {500});  // a draw that neither round may take
   h.clock.push(3);
-  doCombat(player, levels, 2);
+  doCombat(player, levels, 2, increasehprate);
   EXPECT_EQ(h.random.remaining(Routine::Combat), 1u);
 
-  const std::string round = roundShown(statusAt(1), {"plimsy", 75, 25, 32}, false);
+  const std::string round = roundShown(statusAt(1), {"plimsy", 75, 25, 32, FoeKind::Plimsy}, false);
   const std::string banner = "\nBy practicing safe sex, you are immune to plimsy's attacks.\n";
   const std::string escape = "\nYou successfully escape from the encounter with plimsy.\n";
   const std::vector<std::string> blocks = linesAfterBlocks(h.text(), "plimsy");
@@ -63,7 +63,7 @@ TEST_F(ImmuneRounds, BlockChangesNothingAndRetreatAlwaysWorks) {
 
 TEST_F(ImmuneRounds, EachBlockPicksItsLineFromAFreshClockCount) {
   own(ItemId::Condom, 1);
-  place({"plimsy", 75, 25, 32});
+  place({"plimsy", 75, 25, 32, FoeKind::Plimsy});
   h.clock = ScriptedClock({0, 1, 2, 3, 5, 6, -1, 4});
   fight("2\n2\n2\n2\n2\n2\n2\n2\n3\n");
 
@@ -83,7 +83,7 @@ TEST_F(ImmuneRounds, EachBlockPicksItsLineFromAFreshClockCount) {
 TEST_F(ImmuneRounds, BlowsIgnoreAmmunitionAndTheKillHasNoCueOrReward) {
   own(ItemId::Condom, 1);
   equip(ItemId::M1903);  // with no ammunition
-  place({"plimsy", 70, 25, 32});
+  place({"plimsy", 70, 25, 32, FoeKind::Plimsy});
   fight("1\n1\n", {6});
   EXPECT_TRUE(contains(h.text(), "\nYou hit plimsy for 35 damage.\n\n    GLOAMER:")) << h.text();
   EXPECT_TRUE(
@@ -114,11 +114,11 @@ TEST_P(MerchantMoves, BlockLetsTheMerchantMove) {
   const MoveCase& c = GetParam();
   own(ItemId::Gloamcoin, 80000);
   own(ItemId::Cash, 30);
-  place({"Merchant", 50, 5, 15});
+  place({"Merchant", 50, 5, 15, FoeKind::Merchant});
   h.clock = ScriptedClock({c.clock});
   fightUntilInputEnds("2\n", {c.draw});
 
-  const std::string round = roundShown(kStatus, {"Merchant", 50, 5, 15}, false);
+  const std::string round = roundShown(kStatus, {"Merchant", 50, 5, 15, FoeKind::Merchant}, false);
   EXPECT_EQ(h.text(), round + "\n" + c.line + "\n" + round);
   EXPECT_EQ(slot(ItemId::Gloamcoin).owned, !c.loseGloamcoin);
   EXPECT_EQ(slot(ItemId::Gloamcoin).quantity, c.loseGloamcoin ? 0 : 80000);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MerchantRounds, EmptyCashIsStillExtracted) {
-  place({"Merchant", 50, 5, 15});
+  place({"Merchant", 50, 5, 15, FoeKind::Merchant});
   fightUntilInputEnds("2\n", {0});
   EXPECT_TRUE(contains(h.text(), "\nThe Merchant extracts all your cash.\n")) << h.text();
   EXPECT_FALSE(slot(ItemId::Cash).owned);
@@ -153,9 +153,9 @@ TEST_F(MerchantRounds, EmptyCashIsStillExtracted) {
 
 TEST_F(MerchantRounds, RetreatIsRefusedAndTheMerchantDoesNotMove) {
   own(ItemId::Cash, 30);
-  place({"Merchant", 50, 5, 15});
+  place({"Merchant", 50, 5, 15, FoeKind::Merchant});
   start("3\n", {0});  // would take the cash if the Merchant moved
-  EXPECT_THROW(doCombat(player, levels, 2), InputClosed);
+  EXPECT_THROW(doCombat(player, levels, 2, increasehprate), InputClosed);
   EXPECT_EQ(h.random.remaining(Routine::Combat), 1u);
   EXPECT_TRUE(contains(h.text(),
                        "Current Target = Merchant\n"
@@ -166,7 +166,7 @@ TEST_F(MerchantRounds, RetreatIsRefusedAndTheMerchantDoesNotMove) {
 }
 
 TEST_F(MerchantRounds, AnAttackThatDoesNotKillIsAnsweredByAMove) {
-  place({"Merchant", 50, 5, 15});
+  place({"Merchant", 50, 5, 15, FoeKind::Merchant});
   h.clock = ScriptedClock({2});
   fightUntilInputEnds("1\n", {201});
   EXPECT_TRUE(contains(h.text(),
@@ -179,7 +179,7 @@ TEST_F(MerchantRounds, AnAttackThatDoesNotKillIsAnsweredByAMove) {
 TEST_F(MerchantRounds, KillingTheMerchantEndsItWithoutAMoveCueOrReward) {
   equip(ItemId::M1903);  // with no ammunition: 25 × 45 ÷ 15
   place({"Rat", 1, 5, 10});
-  place({"Merchant", 50, 5, 15});
+  place({"Merchant", 50, 5, 15, FoeKind::Merchant});
   fight("1\n");
   EXPECT_TRUE(h.text().ends_with("\nYou hit Merchant for 75 damage.\n\nYou killed Merchant.\n"))
       << h.text();
@@ -189,11 +189,31 @@ TEST_F(MerchantRounds, KillingTheMerchantEndsItWithoutAMoveCueOrReward) {
   EXPECT_EQ(slot(ItemId::M1903Ammo).quantity, 0);
   ASSERT_EQ(level().enemies.size(), 1u);
 
-  level().enemies.front() = {"Merchant", 1, 5, 15};
+  level().enemies.front() = {"Merchant", 1, 5, 15, FoeKind::Merchant};
   h.clearText();
   fight("1\n", {1});
   EXPECT_TRUE(h.text().ends_with("\nYou killed Merchant.\n\nNo enemies on this level.\n"))
       << h.text();
+}
+
+// The rounds go by the foe's kind: a displayed name alone changes nothing.
+TEST_F(MerchantRounds, TheKindNotTheNameChoosesTheRounds) {
+  place({"Trader", 50, 5, 15, FoeKind::Merchant});
+  fightUntilInputEnds("3\n");
+  EXPECT_TRUE(contains(h.text(), "\nYou are unable to escape from the encounter with the Trader\n"))
+      << h.text();
+
+  level().enemies.back() = {"Merchant", 50, 5, 15};
+  h.clearText();
+  fight("3\n", {0});
+  EXPECT_TRUE(contains(h.text(), "\nYou successfully escape from the encounter with Merchant.\n"))
+      << h.text();
+
+  own(ItemId::Condom, 1);
+  level().enemies.back() = {"Imp", 75, 25, 32, FoeKind::Plimsy};
+  h.clearText();
+  fight("3\n");
+  EXPECT_TRUE(contains(h.text(), "you are immune to plimsy's attacks.")) << h.text();
 }
 
 }  // namespace

@@ -51,7 +51,6 @@ TEST_F(OrdinaryRounds, TwoRoundKillShowsEveryLineAndCueInOrder) {
 struct BlowCase {
   const char* label;
   ItemId weaponId;
-  int fist;  // fistbasedmg during the call
   int attack;
   int defense;
   Enemy enemy;
@@ -63,7 +62,6 @@ class Blows : public Fight, public ::testing::WithParamInterface<BlowCase> {};
 
 TEST_P(Blows, AttackRoundDealsAndTakesTheTruncatedDamage) {
   const BlowCase& c = GetParam();
-  fistbasedmg = c.fist;
   equip(c.weaponId);
   own(ItemId::SnubNoseBullets, 6);
   own(ItemId::M1903Ammo, 5);
@@ -89,20 +87,17 @@ TEST_P(Blows, AttackRoundDealsAndTakesTheTruncatedDamage) {
 INSTANTIATE_TEST_SUITE_P(
     Weapons, Blows,
     ::testing::Values(
-        BlowCase{"Knife", ItemId::Knife, 8, 25, 15, {"Imp", 500, 15, 12}, 33, 12},
-        BlowCase{"Fists", ItemId::Fists, 8, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
-        BlowCase{"NothingEquipped", ItemId::Nothing, 8, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
+        BlowCase{"Knife", ItemId::Knife, 25, 15, {"Imp", 500, 15, 12}, 33, 12},
+        BlowCase{"Fists", ItemId::Fists, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
+        BlowCase{"NothingEquipped", ItemId::Nothing, 25, 15, {"Bat", 500, 15, 10}, 20, 10},
         BlowCase{
-            "FistsReadTheTuningValue", ItemId::Fists, 10, 25, 15, {"Bat", 500, 15, 10}, 25, 10},
-        BlowCase{
-            "OtherItemStrikesLikeFists", ItemId::PipeBomb, 8, 25, 15, {"Imp", 500, 10, 12}, 16, 8},
-        BlowCase{
-            "BrassKnuckles", ItemId::BrassKnuckles, 8, 25, 15, {"Zombie", 500, 16, 15}, 20, 16},
-        BlowCase{"SnubNose", ItemId::SnubNose, 8, 25, 15, {"drevane", 500, 50, 25}, 35, 83},
-        BlowCase{"M1903", ItemId::M1903, 8, 25, 15, {"Imp", 500, 25, 32}, 35, 53},
-        BlowCase{"Machete", ItemId::Machete, 8, 25, 15, {"Alien", 500, 70, 18}, 30, 84},
-        BlowCase{"Shield", ItemId::Shield, 8, 25, 15, {"Ghost", 500, 30, 13}, 26, 26},
-        BlowCase{"LowDefense", ItemId::Fists, 8, 22, 12, {"Facehugger", 500, 90, 10}, 17, 75}),
+            "OtherItemStrikesLikeFists", ItemId::PipeBomb, 25, 15, {"Imp", 500, 10, 12}, 16, 8},
+        BlowCase{"BrassKnuckles", ItemId::BrassKnuckles, 25, 15, {"Zombie", 500, 16, 15}, 20, 16},
+        BlowCase{"SnubNose", ItemId::SnubNose, 25, 15, {"drevane", 500, 50, 25}, 35, 83},
+        BlowCase{"M1903", ItemId::M1903, 25, 15, {"Imp", 500, 25, 32}, 35, 53},
+        BlowCase{"Machete", ItemId::Machete, 25, 15, {"Alien", 500, 70, 18}, 30, 84},
+        BlowCase{"Shield", ItemId::Shield, 25, 15, {"Ghost", 500, 30, 13}, 26, 26},
+        BlowCase{"LowDefense", ItemId::Fists, 22, 12, {"Facehugger", 500, 90, 10}, 17, 75}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct MissCase {
@@ -267,6 +262,7 @@ TEST_F(OrdinaryRounds, AnEscapedEnemyIsMetAgainAtItsRecordedHp) {
 struct KillCase {
   const char* label;
   const char* name;
+  FoeKind kind;
   int rate;  // increasehprate
   int attack;
   int maxHp;
@@ -274,11 +270,11 @@ struct KillCase {
 
 class Kills : public Fight, public ::testing::WithParamInterface<KillCase> {};
 
-TEST_P(Kills, RewardsFollowTheName) {
+TEST_P(Kills, RewardsFollowTheKind) {
   const KillCase& c = GetParam();
   increasehprate = c.rate;
   player.hp = 50;
-  place({c.name, 1, 15, 10});
+  place({c.name, 1, 15, 10, c.kind});
   fight("1\n", {0});
   EXPECT_EQ(player.attack, c.attack);
   EXPECT_EQ(player.maxHp, c.maxHp);
@@ -286,19 +282,21 @@ TEST_P(Kills, RewardsFollowTheName) {
   EXPECT_TRUE(contains(h.text(), std::string("\nYou killed ") + c.name + ".\n")) << h.text();
 }
 
-INSTANTIATE_TEST_SUITE_P(ByName, Kills,
-                         ::testing::Values(KillCase{"Alien", "Alien", 3, 26, 103},
-                                           KillCase{"Dementor", "Dementor", 2, 26, 102},
-                                           KillCase{"OtherName", "Bat", 3, 25, 103},
-                                           KillCase{"NameIsCaseSensitive", "alien", 1, 25, 101},
-                                           KillCase{"RateZero", "Alien", 0, 26, 100}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    ByKind, Kills,
+    ::testing::Values(KillCase{"Strengthening", "Alien", FoeKind::Strengthening, 3, 26, 103},
+                      KillCase{"RenamedStillStrengthens", "Grey", FoeKind::Strengthening, 2, 26,
+                               102},
+                      KillCase{"Ordinary", "Bat", FoeKind::Ordinary, 3, 25, 103},
+                      KillCase{"TheNameAloneGivesNothing", "Alien", FoeKind::Ordinary, 1, 25, 101},
+                      KillCase{"RateZero", "Dementor", FoeKind::Strengthening, 0, 26, 100}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(OrdinaryRounds, BlowAndRewardsSaturateAtTheTopOfTheRange) {
   equip(ItemId::BrassKnuckles);  // 2^31 × 12 ÷ 10 is past the 32-bit range
   player.attack = std::numeric_limits<int>::max();
   player.maxHp = std::numeric_limits<int>::max() - 1;
-  place({"Alien", 1, 15, 10});
+  place({"Alien", 1, 15, 10, FoeKind::Strengthening});
   fight("1\n", {0});
   EXPECT_EQ(player.attack, std::numeric_limits<int>::max());
   EXPECT_EQ(player.maxHp, std::numeric_limits<int>::max());
@@ -337,7 +335,7 @@ TEST_F(OrdinaryRounds, FirearmSpendsOneCartridgeThenStrikesWithFists) {
     ls[2].enemies.push_back({"Ghoul", 1000, 15, 25});
     fresh.in.str("1\n1\n");
     fresh.random.script(Routine::Combat, {0, 0});
-    EXPECT_THROW(doCombat(p, ls, 2), InputClosed);
+    EXPECT_THROW(doCombat(p, ls, 2, kStartingHpRate), InputClosed);
 
     const std::string text = fresh.text();
     EXPECT_TRUE(contains(text, "\nYou hit Ghoul for " + std::to_string(gun.dealt) + " damage.\n"))
@@ -433,10 +431,10 @@ TEST_F(OrdinaryRounds, NothingHappensWithoutAnOpponentOrALivingPlayer) {
 
   // Nor do the special rounds say anything.
   own(ItemId::Condom, 1);
-  level().enemies.back() = {"plimsy", 75, 25, 32};
+  level().enemies.back() = {"plimsy", 75, 25, 32, FoeKind::Plimsy};
   fight("1\n");
   EXPECT_EQ(h.text(), "") << "dead player against plimsy";
-  level().enemies.back() = {"Merchant", 50, 5, 15};
+  level().enemies.back() = {"Merchant", 50, 5, 15, FoeKind::Merchant};
   fight("1\n");
   EXPECT_EQ(h.text(), "") << "dead player against the Merchant";
   EXPECT_TRUE(h.cues.events.empty());

@@ -66,15 +66,6 @@ TEST(WholeGame, SameInputGivesTheSameGameAfterOtherGames) {
   EXPECT_EQ(fuzz::playBytesToText(first), expected);
 }
 
-TEST(WholeGame, EachGameStartsWithTheStartingHpRate) {
-  const std::string hardest = readFile(kFuzzDir / "corpus" / "setup-150-hardest");
-  fuzz::playBytesToText(hardest);
-  ASSERT_EQ(increasehprate, 0);
-  // A game that ends before the difficulty is asked must not run on the last game's rate.
-  fuzz::playBytesToText(std::string("\0\0", 2) + "Ann\n");
-  EXPECT_EQ(increasehprate, kStartingHpRate);
-}
-
 TEST(WholeGame, LeavesNoSeamInstalled) {
   fuzz::playBytesToText(readFile(kFuzzDir / "corpus" / "rest-save-load"));
   EXPECT_EQ(installed<Console>(), nullptr);

@@ -13,11 +13,11 @@ CommandLine parse(const std::vector<std::string_view>& args) {
 }
 
 std::string describe(const CommandLine& line) {
-  if (const auto* e = std::get_if<OptionError>(&line)) return "error: " + e->line;
-  if (const auto* r = std::get_if<Request>(&line)) {
+  if (!line) return "error: " + line.problem().text;
+  if (const auto* r = std::get_if<Request>(&line.value())) {
     return *r == Request::Help ? "help" : "version";
   }
-  const auto& o = std::get<Options>(line);
+  const auto& o = std::get<Options>(line.value());
   std::string text =
       "options: seed " + (o.seed ? std::to_string(*o.seed) : "none") + (o.mute ? ", mute" : "");
   if (o.recording) {
@@ -28,8 +28,17 @@ std::string describe(const CommandLine& line) {
   return text;
 }
 
-OptionError refused(const std::string& problem) {
+Problem refused(const std::string& problem) {
   return {"gloam: " + problem + " (see gloam --help)"};
+}
+
+// What a case expects, written as briefly as the table wants it.
+using Expected = std::variant<Options, Request, Problem>;
+
+CommandLine asLine(const Expected& expected) {
+  if (const auto* problem = std::get_if<Problem>(&expected)) return *problem;
+  if (const auto* request = std::get_if<Request>(&expected)) return Invocation{*request};
+  return Invocation{std::get<Options>(expected)};
 }
 
 const std::string kSeedRange = "needs a whole number from 0 to 18446744073709551615";
@@ -37,7 +46,7 @@ const std::string kSeedRange = "needs a whole number from 0 to 18446744073709551
 TEST(Options, ParseTable) {
   struct Case {
     std::vector<std::string_view> args;
-    CommandLine expected;
+    Expected expected;
   };
   const Case cases[] = {
       // A plain game.
@@ -127,7 +136,7 @@ TEST(Options, ParseTable) {
   for (const Case& c : cases) {
     std::string shown;
     for (std::string_view a : c.args) shown += "[" + std::string(a) + "] ";
-    EXPECT_EQ(describe(parse(c.args)), describe(c.expected)) << shown;
+    EXPECT_EQ(describe(parse(c.args)), describe(asLine(c.expected))) << shown;
   }
 }
 

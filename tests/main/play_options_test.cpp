@@ -28,7 +28,7 @@ Played playWith(const Options& options, std::uint32_t outside = 1) {
   Harness h(kScript);
   h.random = testing::ScriptedRandom(outside);
   h.clock = testing::ScriptedClock({1700000000000000000LL + outside, 3LL * outside, 5});
-  EXPECT_EQ(play(options), 0);
+  EXPECT_EQ(play(options), ExitStatus::Played);
   int reads = h.clock.reads;
   for (Routine r : {Routine::Main, Routine::Combat, Routine::ItemUse, Routine::Greeting,
                     Routine::Discovery, Routine::LookAround}) {
@@ -41,7 +41,7 @@ TEST(PlayOptions, DefaultOptionsPlayThePlainGame) {
   Harness h(kScript);
   h.random = testing::ScriptedRandom(3);
   h.clock = testing::ScriptedClock({1700000000000000000LL, 11});
-  ASSERT_EQ(play(), 0);
+  ASSERT_EQ(play(), ExitStatus::Played);
   const Played plain{h.text(), h.cues.events, 0};
   const Played viaOptions = playWith(Options{}, 3);
   EXPECT_EQ(viaOptions.text, plain.text);

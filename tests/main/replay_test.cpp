@@ -31,7 +31,7 @@ std::string replay(const std::string& input, std::uint32_t seed) {
   Harness h(input);
   h.random = testing::ScriptedRandom(seed);
   h.clock = testing::ScriptedClock({1700000000123456789LL, 1700000000987654321LL, 7, 8, 9});
-  EXPECT_EQ(play(), 0);
+  EXPECT_EQ(play(), ExitStatus::Played);
   return h.text();
 }
 
@@ -94,7 +94,7 @@ TEST(Replay, LongRandomSessionsEndCleanly) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     Harness h(randomSession(seed, 3000));
     h.random = testing::ScriptedRandom(seed);
-    EXPECT_EQ(play(), 0) << seed;
+    EXPECT_EQ(play(), ExitStatus::Played) << seed;
     EXPECT_FALSE(h.text().empty());
   }
 }

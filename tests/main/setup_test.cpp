@@ -16,7 +16,7 @@ using namespace gloam::testing;
 TEST(SetUp, StartUpDialogueInOrder) {
   Harness h("Bob\n30\n1\nY\n1\n");
   h.random.script(Routine::Main, {80, 100, 93});
-  EXPECT_EQ(play(), 0);
+  EXPECT_EQ(play(), ExitStatus::Played);
   const std::string expected = "You have entered the game.\nEnter your name:  \n\n" +
                                kLevelsPrompt + kDifficultyPrompt + greeting("Bob") +
                                "\nVery well! " + kOpening;
@@ -32,7 +32,7 @@ TEST(SetUp, StartUpDialogueInOrder) {
 
 TEST(SetUp, OutOfRangeAnswersAskAgainAndOtherTokensAreDropped) {
   Harness h("Bob\n24\n151\nabc\n25\n4\n-1\nzz\n3\nn\ny\nN\nY\n2\nx\n0\n1\n");
-  EXPECT_EQ(play(), 0);
+  EXPECT_EQ(play(), ExitStatus::Played);
   const std::string expected = "You have entered the game.\nEnter your name:  \n\n" +
                                kLevelsPrompt + kLevelsPrompt + kLevelsPrompt + kDifficultyPrompt +
                                kDifficultyPrompt + kDifficultyPrompt + greeting("Bob") +
@@ -43,7 +43,7 @@ TEST(SetUp, OutOfRangeAnswersAskAgainAndOtherTokensAreDropped) {
 
 TEST(SetUp, HelpIsPrintedWithoutAskingAgain) {
   Harness h("Bob\n25\n0\nI\nI\nY\n1\n");
-  EXPECT_EQ(play(), 0);
+  EXPECT_EQ(play(), ExitStatus::Played);
   std::string help(instructions);
   EXPECT_TRUE(inOrder(h.text(), {greeting("Bob") + help + help + "\nVery well! "}));
   EXPECT_EQ(help.substr(0, 40), "\nYou are a gloamer dropped in medias res");
@@ -53,12 +53,12 @@ TEST(SetUp, HelpIsPrintedWithoutAskingAgain) {
 TEST(SetUp, DifficultyLowersAttackAndDefenseAndTheHpRate) {
   for (int d = 0; d <= 3; ++d) {
     Harness h("Al\n25\n" + std::to_string(d) + "\nY\n1\n");
-    EXPECT_EQ(play(), 0);
-    EXPECT_TRUE(inOrder(h.text(), {"Attack: " + std::to_string(25 - d) +
-                                   " | Defense: " + std::to_string(15 - d) + "\n"}));
-    EXPECT_EQ(increasehprate, 3 - d);
+    std::unique_ptr<Rng> rng = openRng(Routine::Main);
+    const Game game = setUp(*rng);
+    EXPECT_EQ(game.player.attack, 25 - d);
+    EXPECT_EQ(game.player.defense, 15 - d);
+    EXPECT_EQ(game.increasehprate, 3 - d);
   }
-  increasehprate = 3;
 }
 
 TEST(SetUp, EndOfInputAtEveryPromptEndsTheGameWithStatusZero) {
@@ -73,7 +73,7 @@ TEST(SetUp, EndOfInputAtEveryPromptEndsTheGameWithStatusZero) {
   };
   for (const Case& c : cases) {
     Harness h(c.input);
-    EXPECT_EQ(play(), 0) << c.input;
+    EXPECT_EQ(play(), ExitStatus::Played) << c.input;
     EXPECT_TRUE(h.text().ends_with(c.lastWords)) << c.input << "\n" << h.text();
   }
 }
@@ -105,7 +105,7 @@ TEST(Name, CutToTenBytesWithoutSplittingACharacter) {
 
 TEST(Name, CarriageReturnIsDroppedAndTheCutNameIsGreeted) {
   Harness h("Bartholomew the Bold\r\n25\n0\nY\n1\n");
-  EXPECT_EQ(play(), 0);
+  EXPECT_EQ(play(), ExitStatus::Played);
   EXPECT_TRUE(inOrder(h.text(), {greeting("Bartholome"), "GLOAMER:Bartholome "}));
 }
 

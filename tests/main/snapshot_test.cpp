@@ -43,8 +43,8 @@ TEST(Save, KeepsFourFifthsRoundedUpInSinglePrecision) {
 TEST(Save, ThenLoadRestoresPlayerLevelsAndLevel) {
   Harness h;
   Game game = smallGame();
-  game.visitLevel = 7;
-  game.currentLevel = 7;
+  game.visiting = 7;
+  game.movedTo = 7;
   game.player.hp = 50;
   game.player.slot(ItemId::Cash).quantity = 30;
   game.player.slot(ItemId::Cash).owned = true;
@@ -62,12 +62,12 @@ TEST(Save, ThenLoadRestoresPlayerLevelsAndLevel) {
   game.player.slot(ItemId::Cash).owned = false;
   game.player.equipped = Item();
   game.player.name = "Changed";
-  game.currentLevel = game.visitLevel = 9;
+  game.movedTo = game.visiting = 9;
 
   h.clearText();
   loadGame(game);
   EXPECT_EQ(h.text(), "\nAnn reloaded at level 7.\n");
-  EXPECT_EQ(game.currentLevel, 7);
+  EXPECT_EQ(game.movedTo, 7);
   EXPECT_EQ(game.player.hp, 40);
   EXPECT_EQ(game.player.name, "Ann");
   EXPECT_TRUE(game.player.slot(ItemId::Cash).owned);
@@ -94,7 +94,7 @@ TEST(Load, BeforeAnySaveReturnsTheFreshGloamerToLevelOne) {
   EXPECT_THROW(runTurnLoop(game, *rng), InputClosed);
   EXPECT_TRUE(inOrder(h.text(), {"Lvl: 2\n", "\nGloamer reloaded at level 1.\n", "GLOAMER:Gloamer",
                                  "Attack: 25 | Defense: 15", "Lvl: 1\n"}));
-  EXPECT_EQ(game.visitLevel, 1);
+  EXPECT_EQ(game.visiting, 1);
   EXPECT_EQ(game.levels[2].items.size(), 1u);
   EXPECT_FALSE(game.player.slot(ItemId::BrassKnuckles).owned);
 }

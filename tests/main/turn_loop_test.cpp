@@ -45,7 +45,7 @@ TEST(ForwardMove, RefusalLinePicksBothPhrases) {
     runUntilInputEnds(game);
     EXPECT_EQ(h.random.remaining(Routine::Main), 0u);
     EXPECT_TRUE(inOrder(h.text(), {kMenu + "2\n", c.line, "GLOAMER:Ann", kMenu + "2\n"}));
-    EXPECT_EQ(game.currentLevel, 2);
+    EXPECT_EQ(game.movedTo, 2);
     EXPECT_TRUE(h.cues.events.empty());
   }
 }
@@ -59,12 +59,12 @@ TEST(ForwardMove, ClearLevelMovesOnAddsHpAndPlaysFootsteps) {
   const Case cases[] = {{0, 90, 93}, {3, 90, 90}, {1, 99, 100}, {0, 100, 100}};
   for (const Case& c : cases) {
     Harness h("1");
-    increasehprate = 3 - c.difficulty;
     Game game = smallGame();
+    game.increasehprate = 3 - c.difficulty;
     game.player.hp = c.hp;
     runUntilInputEnds(game);
-    EXPECT_EQ(game.currentLevel, 3);
-    EXPECT_EQ(game.visitLevel, 3);
+    EXPECT_EQ(game.movedTo, 3);
+    EXPECT_EQ(game.visiting, 3);
     EXPECT_EQ(game.player.hp, c.expected);
     ASSERT_EQ(h.cues.events.size(), 2u);
     EXPECT_EQ(h.cues.events[0].path, "stop");
@@ -73,7 +73,6 @@ TEST(ForwardMove, ClearLevelMovesOnAddsHpAndPlaysFootsteps) {
     EXPECT_TRUE(
         inOrder(h.text(), {kMenu + "2\n", "HP: " + std::to_string(c.expected), kMenu + "3\n"}));
   }
-  increasehprate = 3;
 }
 
 TEST(Inventory, CommandPlaysItsCueBeforeAnythingIsPrinted) {
@@ -88,10 +87,10 @@ TEST(Inventory, CommandPlaysItsCueBeforeAnythingIsPrinted) {
 TEST(Visit, LevelPastTheLastIsPulledBack) {
   Harness h;
   Game game = smallGame();
-  game.currentLevel = 40;
+  game.movedTo = 40;
   runUntilInputEnds(game);
-  EXPECT_EQ(game.visitLevel, 25);
-  EXPECT_EQ(game.currentLevel, 25);
+  EXPECT_EQ(game.visiting, 25);
+  EXPECT_EQ(game.movedTo, 25);
   EXPECT_TRUE(inOrder(h.text(), {kMenu + "25\n"}));
 }
 
@@ -114,8 +113,8 @@ TEST(EndOfGame, VictoryOnlyWhenLeavingTheClearedLastLevelAlive) {
     SCOPED_TRACE(c.name);
     Harness h("x j J");
     Game game = smallGame();
-    game.visitLevel = c.visit;
-    game.currentLevel = c.current;
+    game.visiting = c.visit;
+    game.movedTo = c.current;
     game.player.dead = c.dead;
     if (c.clearLast) game.levels[25].enemies.clear();
     auto rng = openRng(Routine::Main);

@@ -280,6 +280,14 @@ TEST(FixedItems, NoPlaneDrawUpTo48Levels) {
   }
 }
 
+// Combat goes by a foe's kind, which world generation sets beside the name.
+FoeKind kindFor(const std::string& name) {
+  if (name == "plimsy") return FoeKind::Plimsy;
+  if (name == "Merchant") return FoeKind::Merchant;
+  if (name == "Alien" || name == "Dementor") return FoeKind::Strengthening;
+  return FoeKind::Ordinary;
+}
+
 // Properties of whole worlds over many games.
 TEST(World, EverythingLiesWithinItsRange) {
   const int sizes[] = {25, 45, 46, 48, 49, 77, 100, 150};
@@ -315,6 +323,9 @@ TEST(World, EverythingLiesWithinItsRange) {
         }
         for (const char* special : {"plimsy", "cult", "Merchant"}) {
           EXPECT_EQ(levelOfEnemy(levels, special) >= 0, n > 45) << special;
+        }
+        for (const Level& level : levels) {
+          for (const Enemy& e : level.enemies) EXPECT_EQ(e.kind, kindFor(e.name)) << e.name;
         }
 
         struct Range {

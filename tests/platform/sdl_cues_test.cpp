@@ -304,7 +304,7 @@ TEST(SdlCuePlayerInGame, StartUpCueAndFightCuesPlayThroughTheLoadedLibrary) {
   Use<CuePlayer> useTimed(timed);
 
   // The game asks for its opening cue while the libraries are still loading, and goes on.
-  EXPECT_EQ(play(), 0);
+  EXPECT_EQ(play(), ExitStatus::Played);
   ASSERT_FALSE(timed.heard.empty());
   EXPECT_EQ(timed.heard[0].path, cuePath(Cue::Opening));
   EXPECT_LT(timed.heard[0].seconds, kAtOnce);
@@ -320,7 +320,7 @@ TEST(SdlCuePlayerInGame, StartUpCueAndFightCuesPlayThroughTheLoadedLibrary) {
   h.in.str("1\n");
   h.in.clear();
   h.random.script(Routine::Combat, {0, 0});
-  EXPECT_THROW(doCombat(tess, levels, 2), InputClosed);
+  EXPECT_THROW(doCombat(tess, levels, 2, kStartingHpRate), InputClosed);
   int blows = 0;
   for (const TimedCues::Heard& cue : timed.heard) {
     if (cue.path != cuePath(Cue::Blow)) continue;

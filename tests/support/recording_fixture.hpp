@@ -69,7 +69,7 @@ inline std::string typed(const std::vector<std::string>& answers, std::size_t fr
 // One whole game with every draw and clock count taken from the seed.
 inline int seededPlay(std::uint64_t seed) {
   Seeding seeded(seed);
-  return play();
+  return exitCode(play());
 }
 
 struct Played {
