@@ -68,6 +68,7 @@ void nameEnemies(const std::vector<Enemy>& enemies) {
 }  // namespace
 
 void discoverItem(Player& player, std::vector<Level>& levels, int level) {
+  // Opened before anything else, even when nothing is drawn: seeded games count on each opening.
   std::unique_ptr<Rng> rng = openRng(Routine::Discovery);
   std::vector<Item>& items = levelAt(levels, level).items;
   while (!items.empty()) {

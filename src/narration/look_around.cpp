@@ -8,6 +8,7 @@
 namespace gloam {
 
 void mixLookAround(int count, std::vector<std::string>& out) {
+  // Opened before anything else, even when nothing is drawn: seeded games count on each opening.
   std::unique_ptr<Rng> rng = openRng(Routine::LookAround);
   if (count > kLookAroundRows) return;
   std::vector<std::string> rows(lookaroundstring.begin(), lookaroundstring.end());

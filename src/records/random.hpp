@@ -13,7 +13,12 @@
 
 namespace gloam {
 
-// The routines that make their own generator, one per call.
+// The routines that make their own generator, one per call. Under a seed every opening takes the
+// next number of the seed's stream, and so does every clock pick, so the order in which the game
+// opens generators and reads the clock decides every seeded game: Main first (set-up and the turn
+// loop), LookAround during set-up, then one Greeting per visit, one Discovery per discovery, one
+// Combat per fight and one ItemUse per use, each opened on entry whether it draws or not. Moving
+// an opening, or skipping one, changes every stored transcript.
 enum class Routine { Main, Combat, ItemUse, Greeting, Discovery, LookAround };
 
 // One routine's stream of chance.
