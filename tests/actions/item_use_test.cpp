@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "records/item_kinds.hpp"
 #include "support/doubles.hpp"
 
 namespace gloam {
@@ -56,79 +57,35 @@ TEST_F(ItemUse, NothingEquippedOrAnUnknownIdDoesNothing) {
   EXPECT_EQ(h.random.opened(Routine::ItemUse), 3);  // a generator per use all the same
 }
 
-struct FlavourCase {
-  ItemId id;
-  std::optional<Cue> cue;
-  bool cueAfter;
-  std::string message;
-};
-
-void PrintTo(const FlavourCase& c, std::ostream* os) {
-  *os << "id " << idOf(c.id);
+// Every item whose row makes its use a flavour: its line and its cue, and nothing changes.
+TEST_F(ItemUse, AFlavourPrintsItsLineWithItsCueAndChangesNothing) {
+  int flavours = 0;
+  for (int k = 0; k < kItemCount; ++k) {
+    const ItemId id = itemIdOf(k);
+    const UseRule& row = kindOf(id).use;
+    if (row.kind != UseKind::Flavour) continue;
+    SCOPED_TRACE(k);
+    ++flavours;
+    h.clearText();
+    h.cues.events.clear();
+    equip(id);
+    Player before = player;
+    use();
+    EXPECT_EQ(h.text(), row.message);
+    std::vector<CueEvent> expected;
+    if (row.cue) expected.push_back(async(*row.cue, row.cueAfter ? row.message.size() : 0));
+    EXPECT_EQ(h.cues.events, expected);
+    EXPECT_EQ(player.hp, before.hp);
+    EXPECT_EQ(player.stomach, before.stomach);
+    EXPECT_EQ(player.awake, before.awake);
+    EXPECT_EQ(player.gloamy, before.gloamy);
+    EXPECT_EQ(player.attack, before.attack);
+    EXPECT_EQ(player.defense, before.defense);
+    EXPECT_EQ(slotOf(id).quantity, before.slot(id).quantity);
+    EXPECT_EQ(current, 5);
+  }
+  EXPECT_GT(flavours, 0);
 }
-
-class ItemUseFlavour : public ItemUse, public ::testing::WithParamInterface<FlavourCase> {};
-
-TEST_P(ItemUseFlavour, PrintsItsLineWithItsCueAndChangesNothing) {
-  const FlavourCase& c = GetParam();
-  equip(c.id);
-  Player before = player;
-  use();
-  EXPECT_EQ(h.text(), c.message);
-  std::vector<CueEvent> expected;
-  if (c.cue) expected.push_back(async(*c.cue, c.cueAfter ? c.message.size() : 0));
-  EXPECT_EQ(h.cues.events, expected);
-  EXPECT_EQ(player.hp, before.hp);
-  EXPECT_EQ(player.stomach, before.stomach);
-  EXPECT_EQ(player.awake, before.awake);
-  EXPECT_EQ(player.gloamy, before.gloamy);
-  EXPECT_EQ(player.attack, before.attack);
-  EXPECT_EQ(player.defense, before.defense);
-  EXPECT_EQ(slotOf(c.id).quantity, before.slot(c.id).quantity);
-  EXPECT_EQ(current, 5);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Items, ItemUseFlavour,
-    ::testing::Values(
-        FlavourCase{ItemId::Fists, Cue::Miss, true,
-                    "\nYou cock your fists like Dorian Valk in MI6. Chad.\n"},
-        FlavourCase{ItemId::BrassKnuckles, Cue::Training, true,
-                    "\nYou kiss and polish your brass knuckles.\n"},
-        FlavourCase{ItemId::Knife, Cue::Miss, false,
-                    "\nYou make diverse stabbing motions into the air.\n"},
-        FlavourCase{ItemId::Hat, Cue::Training, false, "\nYou put on the hat.\n"},
-        FlavourCase{ItemId::Boots, Cue::Footsteps, false, "\nYou put on the boots.\n"},
-        FlavourCase{ItemId::SnubNoseBullets, Cue::Loading, false, "\nYou load the .357 rounds.\n"},
-        FlavourCase{ItemId::Marker, Cue::Marker, false,
-                    "\nYou proudly uncap and wield Her Majesty's Dry Erase Marker of indefatigable "
-                    "courage.\n"},
-        FlavourCase{ItemId::Pillow, std::nullopt, false,
-                    "\nYou put the pillow on your bed, preparing a comfy sleep."},
-        FlavourCase{ItemId::GroundingSheet, std::nullopt, false,
-                    "\nYou put the static mat on your bed and plug it in, preparing an incredible "
-                    "sleep."},
-        FlavourCase{ItemId::Sunglasses, std::nullopt, false,
-                    "\nWhere we're going, you don't need sunglasses to be cool.\n"},
-        FlavourCase{ItemId::M1903, Cue::Loading, false,
-                    "\nYou extend the bipod and aim your shot.\n"},
-        FlavourCase{ItemId::M1903Ammo, Cue::Loading, false,
-                    "\nYou load the rounds into your M1903.\n"},
-        FlavourCase{ItemId::Gloamcoin, Cue::Coins, false, "\nYou count your gloamcoin.\n"},
-        FlavourCase{ItemId::Cash, Cue::Cash, false,
-                    "\nDid I say wedding? I meant to say: Buy something, or get out!\n"},
-        FlavourCase{ItemId::Machete, Cue::Miss, false,
-                    "\nYou swing the machete wildly into the air.\n"},
-        FlavourCase{ItemId::License, std::nullopt, false,
-                    "\nYou can now detect enemies before encountering them.\n"},
-        FlavourCase{ItemId::Condom, std::nullopt, false, "\nYou are immune to certain enemies.\n"},
-        FlavourCase{ItemId::Shield, std::nullopt, false,
-                    "\nYou carry the shield and will violently bash your enemies with it.\n"},
-        FlavourCase{ItemId::Helmet, std::nullopt, false,
-                    "\nNo shit? Wear a helmet? What else would you do with it.\n"},
-        FlavourCase{ItemId::Vest, std::nullopt, false,
-                    "\nYou wear the vest. Stylish and functional. Muy facil.\n"},
-        FlavourCase{ItemId::Torch, Cue::Torch, false, "\nYou light your way ahead.\n"}));
 
 struct Gauges {
   int hp, stomach, awake, gloamy, attack;

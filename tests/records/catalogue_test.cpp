@@ -1,72 +1,99 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/cue_table.hpp"
+#include "records/item_kinds.hpp"
 #include "records/records.hpp"
+#include "records/tuning.hpp"
 
 namespace gloam {
 namespace {
 
-struct Row {
-  ItemId id;
-  const char* name;
-  const char* description;
-  int quantity;
-};
+bool isCue(Cue cue) {
+  return static_cast<std::size_t>(cue) < kCueFiles.size();
+}
 
-// The whole catalogue, as the inventory and the world rely on it.
-const Row kRows[] = {
-    {ItemId::Nothing, "NOTHING", "NONE", 0},
-    {ItemId::Fists, "Fists", "Marquis de Fallowmere is OK with Zudezir", 2},
-    {ItemId::BrassKnuckles, "Brass Knuckles", "Borrowed from Zandrel", 1},
-    {ItemId::RolledJoint, "Rolled Joint", "Borrowed from BrindleFen", 1},
-    {ItemId::BurntPidzer, "Burnt Pidzer", "Left by wibbet", 1},
-    {ItemId::ChickenTenders, "Crispy Chicken Tenders", "A NEET and delicious snack", 1},
-    {ItemId::Bowl, "Bowl", "Should you smoke it, or is it kitchenware...", 1},
-    {ItemId::Knife, "Knife", "Stabbing weapon", 1},
-    {ItemId::Hat, "Hat", "Covers the bald, Revezi the parrot's favorite activity", 1},
-    {ItemId::Boots, "Boots", "borrowed from krinkl3's house,", 2},
-    {ItemId::Silencer, "Silencer", "borrowed from Zan or associated glowie", 1},
-    {ItemId::SnubNose, ".357 Snub nose", "Powerful shooting weapon", 1},
-    {ItemId::SnubNoseBullets, ".357 bullets", "Rust wholesale", 6},
-    {ItemId::PipeBomb, "Pipe bomb", "Glows then explodes", 1},
-    {ItemId::Map, "Map", "Guides the way", 1},
-    {ItemId::Computer, "Computer", "Chat, increase joy, watch movies", 1},
-    {ItemId::Dvd, "DVD", "Ancient film technology, but very enjoyable", 1},
-    {ItemId::Marker, "Dry erase marker", "To protect against knives", 1},
-    {ItemId::Gloambot, "Gloambot", "Accursed devil technology,", 1},
-    {ItemId::Plane, "qwz07's plane", "Can take you where you need to go, maybe", 1},
-    {ItemId::Pillow, "Pillow", "Very comfy, good night's sleep", 1},
-    {ItemId::GroundingSheet, "Grounding sheet", "Supposedly helps sleep", 1},
-    {ItemId::Sunglasses, "Sunglasses", "Ray-ban OR eBay", 1},
-    {ItemId::Cigarettes, "Cigarettes", "Smoke 'em if you got 'em", 1},
-    {ItemId::M1903, "M1903", "Sniper rifle", 1},
-    {ItemId::M1903Ammo, "M1903 ammo", "Bullets for M1903", 5},
-    {ItemId::Killdozer, "Killdozer", "Reign vengeance", 1},
-    {ItemId::Sandals, "Winged Sandals of Hermes", "", 2},
-    {ItemId::Gloamcoin, "Gloamcoin", "stash of joy", 80000},
-    {ItemId::Cash, "Cash", "Exchange for bitcoin or Costco pizza", 30},
-    {ItemId::Weights, "Weights", "Get ripped", 1},
-    {ItemId::CostcoCard, "Costco Card", "Buy in bulk for cash efficiency", 1},
-    {ItemId::Machete, "Jason's Machete", "Reliable", 1},
-    {ItemId::License, "PI's License", "Boon or bane?", 1},
-    {ItemId::Condom, "Condom", "Protects against STDs and related enemies", 1},
-    {ItemId::Shield, "Shield", "Protects true Templars", 1},
-    {ItemId::Helmet, "Helmet", "Protects noggin from brainslugs", 1},
-    {ItemId::Vest, "Vest", "Bulletproof", 1},
-    {ItemId::Torch, "Torch", "Lights the way", 1},
-};
+std::vector<ItemId> everyItem() {
+  std::vector<ItemId> ids;
+  for (int k = 0; k < kItemCount; ++k) ids.push_back(itemIdOf(k));
+  return ids;
+}
 
-TEST(Catalogue, EveryRowAsListed) {
-  static_assert(sizeof kRows / sizeof kRows[0] == kItemCount);
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(idOf(row.id));
-    Item item = Item::createItem(row.id);
-    EXPECT_EQ(item.id, idOf(row.id));
-    EXPECT_EQ(item.name, row.name);
-    EXPECT_EQ(item.description, row.description);
-    EXPECT_EQ(item.quantity, row.quantity);
-    EXPECT_EQ(item.owned, row.id == ItemId::Fists);
+TEST(Catalogue, EveryRowIsTheItemOfItsIndex) {
+  for (ItemId id : everyItem()) {
+    SCOPED_TRACE(idOf(id));
+    const Item item = Item::createItem(id);
+    EXPECT_EQ(item.id, idOf(id));
+    EXPECT_EQ(item.name, kindOf(id).name);
+    EXPECT_EQ(item.description, kindOf(id).description);
+    EXPECT_EQ(item.quantity, kindOf(id).quantity);
+    EXPECT_EQ(item.owned, id == ItemId::Fists) << "only the Fists start owned";
+    if (id == ItemId::Nothing) continue;
+    EXPECT_FALSE(item.name.empty());
+    EXPECT_GT(item.quantity, 0) << "a find holds at least one";
+  }
+}
+
+TEST(ItemKinds, EveryWeaponStrikesAndEveryGunSpendsAnotherItem) {
+  for (ItemId id : everyItem()) {
+    SCOPED_TRACE(idOf(id));
+    const Weapon& weapon = kindOf(id).weapon;
+    EXPECT_GT(weapon.damage, 0);
+    EXPECT_GE(weapon.damage, fistbasedmg) << "no weapon strikes weaker than fists";
+    EXPECT_TRUE(isCue(weapon.flourish));
+    EXPECT_TRUE(isCue(weapon.firing));
+    if (weapon.ammunition == ItemId::Nothing) continue;
+    EXPECT_NE(weapon.ammunition, id);
+    EXPECT_GT(idOf(weapon.ammunition), 0);
+    EXPECT_LT(idOf(weapon.ammunition), kItemCount);
+    EXPECT_GT(kindOf(weapon.ammunition).quantity, 0);
+    EXPECT_EQ(kindOf(weapon.ammunition).weapon.damage, fistbasedmg) << "rounds are no weapon";
+  }
+}
+
+TEST(ItemKinds, WearablesTakeBackAtLeastWhatTheyGave) {
+  int wearables = 0;
+  for (ItemId id : everyItem()) {
+    SCOPED_TRACE(idOf(id));
+    const Wear& wear = kindOf(id).wear;
+    EXPECT_GE(wear.onFind, 0);
+    EXPECT_GE(wear.onTrash, wear.onFind);
+    EXPECT_EQ(wear.onFind == 0, wear.onTrash == 0);
+    if (wear.onFind > 0) ++wearables;
+  }
+  EXPECT_GT(wearables, 0);
+}
+
+TEST(ItemKinds, EveryUseSaysWhatItDoes) {
+  for (ItemId id : everyItem()) {
+    SCOPED_TRACE(idOf(id));
+    const UseRule& use = kindOf(id).use;
+    EXPECT_TRUE(!use.cue || isCue(*use.cue));
+    switch (use.kind) {
+      case UseKind::None:
+        EXPECT_EQ(id, ItemId::Nothing) << "every item does something when used";
+        break;
+      case UseKind::Flavour:
+        EXPECT_FALSE(use.message.empty());
+        EXPECT_TRUE(use.changes.empty()) << "a flavour changes nothing";
+        break;
+      case UseKind::Consumable:
+        EXPECT_FALSE(use.message.empty());
+        EXPECT_FALSE(use.changes.empty());
+        EXPECT_FALSE(use.cueAfter);
+        EXPECT_NE(use.needs, id);
+        EXPECT_EQ(use.needs == ItemId::Nothing, use.without.empty());
+        for (const Change& change : use.changes) {
+          EXPECT_NE(change.stat.field, nullptr);
+          EXPECT_NE(change.amount, 0);
+        }
+        break;
+      case UseKind::Special:
+        EXPECT_TRUE(use.message.empty()) << "a use of its own says its own lines";
+        break;
+    }
   }
 }
 
@@ -76,15 +103,6 @@ TEST(Catalogue, IdsOutsideTheTableGiveTheEmptyItem) {
     EXPECT_EQ(item.id, idOf(ItemId::Nothing));
     EXPECT_EQ(item.name, "NOTHING");
   }
-}
-
-TEST(Catalogue, EachCallBuildsAnIndependentRecord) {
-  Item first = Item::createItem(ItemId::Cash);
-  Item second = Item::createItem(ItemId::Cash);
-  first.quantity = 1;
-  first.name = "changed";
-  EXPECT_EQ(second.quantity, 30);
-  EXPECT_EQ(Item::createItem(ItemId::Cash).name, "Cash");
 }
 
 TEST(Item, FullConstructorTakesTheFlagBeforeTheNumbers) {

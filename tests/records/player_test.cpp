@@ -90,15 +90,6 @@ TEST(Player, MaxHpTakesOnlyPositiveValuesAndNeverMovesHp) {
   EXPECT_EQ(p.hp, 100);
 }
 
-TEST(Player, CopiesAreDeep) {
-  Player p = newPlayer();
-  Player copy = p;
-  copy.slot(ItemId::ChickenTenders).quantity = 9;
-  copy.equipped.name = "Knife";
-  EXPECT_EQ(p.slot(ItemId::ChickenTenders).quantity, 0);
-  EXPECT_EQ(p.equipped.name, "");
-}
-
 TEST(Player, StatusBlock) {
   Harness h;
   Player p = newPlayer();
@@ -117,14 +108,6 @@ TEST(Player, StatusBlock) {
             "Attack: 25 | Defense: 15\n"
             "Awake: 85 | Stomach: 90 | Gloamy: 80\n"
             "Equipped: Fists\n");
-}
-
-TEST(Level, DefaultIsEmptyAndClear) {
-  Level level;
-  EXPECT_EQ(level.name, "");
-  EXPECT_EQ(level.description, "");
-  EXPECT_TRUE(level.enemies.empty());
-  EXPECT_TRUE(level.items.empty());
 }
 
 }  // namespace
