@@ -193,7 +193,7 @@ void useSpecial(ItemId id, Player& player, std::vector<Level>& levels, int& leve
     case ItemId::SnubNose:
       return playRoulette(player, rng);  // a round of roulette
     case ItemId::PipeBomb:
-      return setPipeBomb(player, levelAt(levels, level), rng);  // clears
+      return setPipeBomb(player, levelAt(levels, level), rng);  // clears the level, or not
     case ItemId::Map:
       return readMap(levels, level);  // tells what lies ahead
     case ItemId::Gloambot:
@@ -201,7 +201,7 @@ void useSpecial(ItemId id, Player& player, std::vector<Level>& levels, int& leve
     case ItemId::Plane:
       return flyPlane(player, levels, level, rng);  // flies ahead, may crash
     case ItemId::Killdozer:
-      return driveKilldozer(player, levels, level, rng);  // clears, moves on
+      return driveKilldozer(player, levels, level, rng);  // clears and moves on, or fails
     case ItemId::Sandals:
       return flySandals(levels, level);  // jumps three levels
     case ItemId::Weights:
