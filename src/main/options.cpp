@@ -14,6 +14,7 @@ namespace {
 
 // What the command line has said so far.
 struct Reading : Options {
+  std::optional<double> speed;  // meant for the watch
   bool help = false;
   bool version = false;
 };
@@ -32,6 +33,17 @@ std::string storeRecording(Reading& r, std::string_view value) {
   // A second recording option is refused once the whole line is read.
   if (!r.recording) r.recording = RecordingRequest{mode, std::string(value)};
   return "";
+}
+
+std::string storeWatch(Reading& r, std::string_view value) {
+  std::string problem = storeRecording<RecordingMode::Replay>(r, value);
+  if (problem.empty() && !r.watch) r.watch = Watch{};
+  return problem;
+}
+
+std::string storeSpeed(Reading& r, std::string_view value) {
+  r.speed = parseSpeed(value);
+  return r.speed ? "" : "needs a number from 0.25 to 16";
 }
 
 template <auto flag>
@@ -53,6 +65,9 @@ const Rule kRules[] = {
     {"--record", true, storeRecording<RecordingMode::Record>},
     {"--resume", true, storeRecording<RecordingMode::Resume>},
     {"--replay", true, storeRecording<RecordingMode::Replay>},
+    {"--watch", true, storeWatch},
+    {"--speed", true, storeSpeed},
+    {"--daily", false, raise<&Reading::daily>},
     {"--help", false, raise<&Reading::help>},
     {"--version", false, raise<&Reading::version>},
 };
@@ -101,7 +116,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     }
   }
   std::vector<std::string_view> recordings;
-  for (std::string_view name : {"--record", "--resume", "--replay"}) {
+  for (std::string_view name : {"--record", "--resume", "--replay", "--watch"}) {
     if (given.contains(name)) recordings.push_back(name);
   }
   if (recordings.size() > 1) {
@@ -112,6 +127,17 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     return refuse("option '--seed' cannot go with " + shown(recordings[0]) +
                   ": the recording holds its seed");
   }
+  if (reading.daily && reading.seed) {
+    return refuse("options '--seed' and '--daily' cannot go together");
+  }
+  if (reading.daily && reading.recording && reading.recording->mode != RecordingMode::Record) {
+    return refuse("option '--daily' cannot go with " + shown(recordings[0]) +
+                  ": the recording holds its seed");
+  }
+  if (reading.speed) {
+    if (!reading.watch) return refuse("option '--speed' goes only with '--watch'");
+    reading.watch->speed = *reading.speed;
+  }
   if (reading.help) return Request::Help;
   if (reading.version) return Request::Version;
   return Options(reading);
@@ -120,7 +146,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
 std::string requestText(Request request) {
   if (request == Request::Version) return "gloam (Gloamer's Labyrinth) " GLOAM_VERSION "\n";
   return "Usage: gloam [--seed N] [--mute] [--record FILE]\n"
+         "       gloam --daily [--mute] [--record FILE]\n"
          "       gloam [--mute] --resume FILE | --replay FILE\n"
+         "       gloam [--mute] --watch FILE [--speed X]\n"
          "       gloam --help | --version\n"
          "\n"
          "Gloamer's Labyrinth: a turn-based horror-comedy text adventure for the console. Find\n"
@@ -131,10 +159,13 @@ std::string requestText(Request request) {
          "Options:\n"
          "  --seed N, --seed=N  play the world of seed N, a whole number from 0 to\n"
          "                      18446744073709551615\n"
+         "  --daily             play today's world: the seed is the UTC date as YYYYMMDD\n"
          "  --mute              play no sound\n"
          "  --record FILE       play a new game and keep every answer in FILE, a new file\n"
          "  --resume FILE       go on with the game kept in FILE, from where it stopped\n"
          "  --replay FILE       show the game kept in FILE as it was played, then exit\n"
+         "  --watch FILE        show the game kept in FILE at a person's pace, then exit\n"
+         "  --speed X           watch X times as fast, X a number from 0.25 to 16\n"
          "  --help              print this text and exit\n"
          "  --version           print the name and version and exit\n"
          "\n"
