@@ -42,8 +42,10 @@ std::string storeWatch(Reading& r, std::string_view value) {
 }
 
 std::string storeSpeed(Reading& r, std::string_view value) {
-  r.speed = parseSpeed(value);
-  return r.speed ? "" : "needs a number from 0.25 to 16";
+  const Result<double> speed = parseSpeed(value);
+  if (!speed) return speed.problem().text;
+  r.speed = speed.value();
+  return "";
 }
 
 template <auto flag>

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -103,22 +104,23 @@ std::chrono::milliseconds pauseBefore(bool newLine, double speed) {
   return std::chrono::milliseconds(std::llround(static_cast<double>(pause.count()) / speed));
 }
 
-std::optional<double> parseSpeed(std::string_view text) {
+Result<double> parseSpeed(std::string_view text) {
+  const Problem outOfRange{"needs a number from 0.25 to 16"};
   const std::size_t point = text.find('.');
   std::size_t digits = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (i == point) continue;
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    if (text[i] < '0' || text[i] > '9') return outOfRange;
     ++digits;
   }
-  if (digits == 0) return std::nullopt;
+  if (digits == 0) return outOfRange;
   // The digits and one point are all from_chars reads in fixed form; it rounds correctly and
   // knows no locale.
   double speed = 0.0;
   const auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), speed, std::chars_format::fixed);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (speed < kSlowestWatch || speed > kFastestWatch) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size()) return outOfRange;
+  if (speed < kSlowestWatch || speed > kFastestWatch) return outOfRange;
   return speed;
 }
 

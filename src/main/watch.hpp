@@ -7,8 +7,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string_view>
+
+#include "records/result.hpp"
 
 namespace gloam {
 
@@ -34,7 +35,7 @@ std::chrono::milliseconds pauseBefore(bool newLine, double speed);
 
 // A speed as typed: decimal digits with at most one point ("2", "0.5", ".5", "16.0"), from
 // kSlowestWatch to kFastestWatch. Nothing else: no sign, exponent, space or other number form.
-std::optional<double> parseSpeed(std::string_view text);
+Result<double> parseSpeed(std::string_view text);
 
 using SeededGame = std::function<int(std::uint64_t)>;
 
