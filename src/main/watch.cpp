@@ -1,5 +1,6 @@
 #include "main/watch.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -106,21 +107,25 @@ std::chrono::milliseconds pauseBefore(bool newLine, double speed) {
 
 Result<double> parseSpeed(std::string_view text) {
   const Problem outOfRange{"needs a number from 0.25 to 16"};
-  const std::size_t point = text.find('.');
-  std::size_t digits = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == point) continue;
-    if (text[i] < '0' || text[i] > '9') return outOfRange;
-    ++digits;
+  const std::size_t point = std::min(text.find('.'), text.size());
+  std::string_view whole = text.substr(0, point);
+  std::string_view fraction = text.substr(std::min(point + 1, text.size()));
+  auto digitsOnly = [](std::string_view digits) {
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.size() + fraction.size() == 0 || !digitsOnly(whole) || !digitsOnly(fraction)) {
+    return outOfRange;
   }
-  if (digits == 0) return outOfRange;
-  // The digits and one point are all from_chars reads in fixed form; it rounds correctly and
-  // knows no locale.
+  // The range is checked on the digits themselves, so that no rounding lets 16.000...1 in.
+  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+  fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+  const bool belowOne = whole.empty();
+  const bool aboveSixteen = whole.size() > 2 || (whole.size() == 2 && whole > "16") ||
+                            (whole == "16" && !fraction.empty());
+  if (belowOne ? fraction < "25" : aboveSixteen) return outOfRange;
+  // from_chars reads the digits and the point in fixed form, rounding correctly, in no locale.
   double speed = 0.0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), speed, std::chars_format::fixed);
-  if (error != std::errc() || end != text.data() + text.size()) return outOfRange;
-  if (speed < kSlowestWatch || speed > kFastestWatch) return outOfRange;
+  std::from_chars(text.data(), text.data() + text.size(), speed, std::chars_format::fixed);
   return speed;
 }
 

@@ -50,7 +50,15 @@ TEST(WatchOptions, ParseTable) {
        Options{
            .mute = true, .recording = RecordingRequest{RecordingMode::Record, "r"}, .daily = true}},
       // Speeds out of range or not written as a plain decimal.
+      {{"--watch", "a", "--speed", "0.25000"}, watching("a", 0.25)},
+      {{"--watch", "a", "--speed", "09.75"}, watching("a", 9.75)},
       {{"--watch", "a", "--speed", "0.24"}, refused(speedRange + "'0.24'")},
+      {{"--watch", "a", "--speed", "0.2499999999999999999999"},
+       refused(speedRange + "'0.2499999999999999999999'")},
+      {{"--watch", "a", "--speed", "16.0000000000000000000001"},
+       refused(speedRange + "'16.0000000000000000000001'")},
+      {{"--watch", "a", "--speed", "116"}, refused(speedRange + "'116'")},
+      {{"--watch", "a", "--speed", "17"}, refused(speedRange + "'17'")},
       {{"--watch", "a", "--speed", "16.0001"}, refused(speedRange + "'16.0001'")},
       {{"--watch", "a", "--speed", "0"}, refused(speedRange + "'0'")},
       {{"--watch", "a", "--speed", "-1"}, refused(speedRange + "'-1'")},
