@@ -101,6 +101,14 @@ TEST_F(WatchExecutable, BadFileIsRefusedAsByTheReplay) {
     EXPECT_EQ(std::count(watched.errors.begin(), watched.errors.end(), '\n'), 1) << name;
     EXPECT_EQ(watched.output, "");
   }
+  // An endless file is refused after a bounded read, not read until memory runs out.
+  for (const std::string mode : {"--replay", "--watch", "--resume"}) {
+    const ExeRun endless = game({mode, "/dev/zero", "--mute"});
+    EXPECT_EQ(endless.status, 2) << mode;
+    EXPECT_EQ(endless.errors,
+              "gloam: /dev/zero: is larger than any recording can be (more than 16777216 bytes)\n")
+        << mode;
+  }
 }
 
 }  // namespace
