@@ -1,7 +1,6 @@
 #include "main/watch.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <optional>
@@ -123,10 +122,16 @@ Result<double> parseSpeed(std::string_view text) {
   const bool aboveSixteen = whole.size() > 2 || (whole.size() == 2 && whole > "16") ||
                             (whole == "16" && !fraction.empty());
   if (belowOne ? fraction < "25" : aboveSixteen) return outOfRange;
-  // from_chars reads the digits and the point in fixed form, rounding correctly, in no locale.
-  double speed = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), speed, std::chars_format::fixed);
-  return speed;
+  // Fourteen places are more than a pace can show. The digits make a whole number below 2^53
+  // over a power of ten, both exact in a double, so the speed is rounded once, alike everywhere.
+  std::uint64_t digits = 0;
+  double scale = 1.0;
+  for (char c : whole) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  for (char c : fraction.substr(0, 14)) {
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    scale *= 10.0;
+  }
+  return static_cast<double>(digits) / scale;
 }
 
 SeededGame watched(Watch watch, SeededGame seededGame) {
