@@ -73,6 +73,10 @@ TEST(WatchOptions, ParseTable) {
       {{"--watch", "a", "--speed", "."}, refused(speedRange + "'.'")},
       {{"--watch", "a", "--speed="}, refused(speedRange + "''")},
       {{"--watch", "a", "--speed", "2\x1b"}, refused(speedRange + "'2?'")},
+      {{"--watch", "a", "--speed",
+        "\xc2\x9b"
+        "2J\x9b"},
+       refused(speedRange + "'?2J?'")},
       {{"--watch", "a", "--speed"}, refused("option '--speed' needs a value")},
       {{"--watch", "a", "--speed", "2", "--speed", "2"},
        refused("option '--speed' is given twice")},
