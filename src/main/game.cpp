@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "main/turn_loop.hpp"
+#include "main/watch.hpp"
 #include "main/world.hpp"
 #include "narration/look_around.hpp"
+#include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
+#include "records/daily.hpp"
 #include "records/seeding.hpp"
 
 namespace gloam {
@@ -150,16 +153,20 @@ ExitStatus play(const Options& options) {
   SilentCuePlayer silent;
   std::optional<Use<CuePlayer>> muted;
   if (options.mute) muted.emplace(silent);
+  // Today's seed comes from the clock before any seeding replaces it.
+  std::optional<std::uint64_t> chosenSeed = options.seed;
+  if (options.daily) chosenSeed = dailySeed(utcDate(clockCount()));
   if (options.recording) {
-    auto seededGame = [](std::uint64_t seed) {
+    SeededGame seededGame = [](std::uint64_t seed) {
       Seeding seeded(seed);
       return exitCode(play());
     };
+    if (options.watch) seededGame = watched(*options.watch, std::move(seededGame));
     return static_cast<ExitStatus>(
-        playRecording(*options.recording, options.seed, GLOAM_VERSION, seededGame, std::cerr));
+        playRecording(*options.recording, chosenSeed, GLOAM_VERSION, seededGame, std::cerr));
   }
   std::optional<Seeding> seeded;
-  if (options.seed) seeded.emplace(*options.seed);
+  if (chosenSeed) seeded.emplace(*chosenSeed);
   return play();
 }
 

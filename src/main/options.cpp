@@ -3,6 +3,7 @@
 #include <set>
 
 #include "main/recording.hpp"
+#include "platform/console.hpp"
 
 #ifndef GLOAM_VERSION
 #error "GLOAM_VERSION must hold the version from CMakeLists.txt"
@@ -14,6 +15,7 @@ namespace {
 
 // What the command line has said so far.
 struct Reading : Options {
+  std::optional<double> speed;  // meant for the watch
   bool help = false;
   bool version = false;
 };
@@ -32,6 +34,19 @@ Outcome<> storeRecording(Reading& r, std::string_view value) {
   if (value.empty()) return Problem{"needs a file name"};
   // A second recording option is refused once the whole line is read.
   if (!r.recording) r.recording = RecordingRequest{mode, std::string(value)};
+  return {};
+}
+
+Outcome<> storeWatch(Reading& r, std::string_view value) {
+  Outcome<> stored = storeRecording<RecordingMode::Replay>(r, value);
+  if (stored && !r.watch) r.watch = Watch{};
+  return stored;
+}
+
+Outcome<> storeSpeed(Reading& r, std::string_view value) {
+  const Result<double> speed = parseSpeed(value);
+  if (!speed) return speed.problem();
+  r.speed = speed.value();
   return {};
 }
 
@@ -54,17 +69,16 @@ const Rule kRules[] = {
     {"--record", true, storeRecording<RecordingMode::Record>},
     {"--resume", true, storeRecording<RecordingMode::Resume>},
     {"--replay", true, storeRecording<RecordingMode::Replay>},
+    {"--watch", true, storeWatch},
+    {"--speed", true, storeSpeed},
+    {"--daily", false, raise<&Reading::daily>},
     {"--help", false, raise<&Reading::help>},
     {"--version", false, raise<&Reading::version>},
 };
 
 // An argument as it appears in the error line: control characters would break the line.
 std::string shown(std::string_view arg) {
-  std::string text(arg);
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  return "'" + text + "'";
+  return "'" + mendControls(arg) + "'";
 }
 
 Problem refuse(const std::string& problem) {
@@ -103,7 +117,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     }
   }
   std::vector<std::string_view> recordings;
-  for (std::string_view name : {"--record", "--resume", "--replay"}) {
+  for (std::string_view name : {"--record", "--resume", "--replay", "--watch"}) {
     if (given.contains(name)) recordings.push_back(name);
   }
   if (recordings.size() > 1) {
@@ -114,6 +128,17 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     return refuse("option '--seed' cannot go with " + shown(recordings[0]) +
                   ": the recording holds its seed");
   }
+  if (reading.daily && reading.seed) {
+    return refuse("options '--seed' and '--daily' cannot go together");
+  }
+  if (reading.daily && reading.recording && reading.recording->mode != RecordingMode::Record) {
+    return refuse("option '--daily' cannot go with " + shown(recordings[0]) +
+                  ": the recording holds its seed");
+  }
+  if (reading.speed) {
+    if (!reading.watch) return refuse("option '--speed' goes only with '--watch'");
+    reading.watch->speed = *reading.speed;
+  }
   if (reading.help) return Invocation{Request::Help};
   if (reading.version) return Invocation{Request::Version};
   return Invocation{Options(reading)};
@@ -122,7 +147,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
 std::string requestText(Request request) {
   if (request == Request::Version) return "gloam (Gloamer's Labyrinth) " GLOAM_VERSION "\n";
   return "Usage: gloam [--seed N] [--mute] [--record FILE]\n"
+         "       gloam --daily [--mute] [--record FILE]\n"
          "       gloam [--mute] --resume FILE | --replay FILE\n"
+         "       gloam [--mute] --watch FILE [--speed X]\n"
          "       gloam --help | --version\n"
          "\n"
          "Gloamer's Labyrinth: a turn-based horror-comedy text adventure for the console. Find\n"
@@ -133,10 +160,13 @@ std::string requestText(Request request) {
          "Options:\n"
          "  --seed N, --seed=N  play the world of seed N, a whole number from 0 to\n"
          "                      18446744073709551615\n"
+         "  --daily             play today's world: the seed is the UTC date as YYYYMMDD\n"
          "  --mute              play no sound\n"
          "  --record FILE       play a new game and keep every answer in FILE, a new file\n"
          "  --resume FILE       go on with the game kept in FILE, from where it stopped\n"
          "  --replay FILE       show the game kept in FILE as it was played, then exit\n"
+         "  --watch FILE        show the game kept in FILE at a person's pace, then exit\n"
+         "  --speed X           watch X times as fast, X a number from 0.25 to 16\n"
          "  --help              print this text and exit\n"
          "  --version           print the name and version and exit\n"
          "\n"

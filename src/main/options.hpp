@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "main/recorded_game.hpp"
+#include "main/watch.hpp"
 #include "records/result.hpp"
 
 namespace gloam {
@@ -17,6 +18,8 @@ struct Options {
   std::optional<std::uint64_t> seed = std::nullopt;  // every draw and clock pick comes from it
   bool mute = false;                                 // no cue is looked for or played
   std::optional<RecordingRequest> recording = std::nullopt;  // a game kept in or taken from a file
+  std::optional<Watch> watch = std::nullopt;  // the recording replayed is watched at this pace
+  bool daily = false;                         // the seed is today's, from the UTC date
   bool operator==(const Options&) const = default;
 };
 

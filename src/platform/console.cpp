@@ -312,9 +312,54 @@ char readChar() {
   return answered(interpret, live, [](char c) { return std::string(1, c); });
 }
 
+std::string mendControls(std::string_view text) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  auto continues = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0u) == 0x80u; };
+  std::string mended;
+  mended.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = byte(i);
+    if (lead < 0x20u || lead == 0x7Fu) {
+      mended.push_back(kMendedControl);
+      ++i;
+      continue;
+    }
+    if (lead < 0x80u) {
+      mended.push_back(static_cast<char>(lead));
+      ++i;
+      continue;
+    }
+    // The length of the UTF-8 character `lead` begins, or 1 for a byte that begins none.
+    std::size_t length = lead >= 0xF0u && lead <= 0xF4u   ? 4
+                         : lead >= 0xE0u && lead <= 0xEFu ? 3
+                         : lead >= 0xC2u && lead <= 0xDFu ? 2
+                                                          : 1;
+    for (std::size_t k = 1; k < length; ++k) {
+      if (!continues(i + k)) length = 1;
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF are no characters either.
+    if (length > 2) {
+      const unsigned char second = byte(i + 1);
+      if ((lead == 0xE0u && second < 0xA0u) || (lead == 0xEDu && second > 0x9Fu) ||
+          (lead == 0xF0u && second < 0x90u) || (lead == 0xF4u && second > 0x8Fu)) {
+        length = 1;
+      }
+    }
+    const bool c1Byte = length == 1 && lead <= 0x9Fu;
+    const bool c1Character = length == 2 && lead == 0xC2u && byte(i + 1) <= 0x9Fu;
+    if (c1Byte || c1Character) {
+      mended.push_back(kMendedControl);
+    } else {
+      mended.append(text.substr(i, length));
+    }
+    i += length;
+  }
+  return mended;
+}
+
 std::string readLine() {
   auto interpret = [](std::string_view answer) -> std::optional<std::string> {
-    return std::string(answer.substr(0, kLongestLine));
+    return mendControls(answer.substr(0, kLongestLine));
   };
   auto live = [] {
     std::istream& in = input();
@@ -329,7 +374,7 @@ std::string readLine() {
       line.push_back(static_cast<char>(c));
     }
     if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    return mendControls(line);
   };
   return answered(interpret, live, [](const std::string& line) { return line; });
 }

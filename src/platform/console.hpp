@@ -70,8 +70,17 @@ char readChar();
 inline constexpr std::size_t kLongestLine = 64;
 
 // One whole line without its line break (and without a trailing carriage return), cut to
-// kLongestLine bytes.
+// kLongestLine bytes, its control characters mended.
 std::string readLine();
+
+// What stands in for a control character in text that came from a player.
+inline constexpr char kMendedControl = '?';
+
+// `text` with every control character made kMendedControl, so that what a player typed (or a
+// stranger's recording holds) can never drive the viewer's terminal: C0 and DEL, a C1 byte that
+// is not part of a UTF-8 character, and a C1 character written in UTF-8 (U+0080 to U+009F).
+// Every other byte, and so every ordinary name, stays as it is.
+std::string mendControls(std::string_view text);
 
 // The closing pause's key passes through the reader too, so that a recording keeps it. `wait`
 // waits for the key and says whether one came; at the end of input nothing is recorded.

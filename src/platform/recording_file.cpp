@@ -69,7 +69,7 @@ FileProblem failed(const std::string& doing) {
   return {FileProblem::Kind::Other, doing + ": " + std::strerror(error)};
 }
 
-// Reads from the current position to the end.
+// Reads from the current position to the end, or to just past kLargestRecording bytes.
 bool readAll(int fd, std::string& contents) {
   char buffer[1 << 16];
   for (;;) {
@@ -80,7 +80,13 @@ bool readAll(int fd, std::string& contents) {
       return false;
     }
     contents.append(buffer, static_cast<std::size_t>(n));
+    if (contents.size() > kLargestRecording) return true;
   }
+}
+
+FileProblem tooLarge() {
+  return {FileProblem::Kind::Other, "is larger than any recording can be (more than " +
+                                        std::to_string(kLargestRecording) + " bytes)"};
 }
 
 bool writeAll(int fd, std::string_view data) {
@@ -204,6 +210,7 @@ std::variant<std::unique_ptr<RecordingFile>, FileProblem> RecordingFile::open(
 #endif
   std::unique_ptr<RecordingFile> file(new RecordingFile(fd));
   if (!readAll(fd, contents)) return failed("cannot be read");
+  if (contents.size() > kLargestRecording) return tooLarge();
   return file;
 }
 
@@ -225,6 +232,7 @@ std::variant<std::string, FileProblem> readRecordingFile(const std::string& path
   FileProblem problem = read ? FileProblem{} : failed("cannot be read");
   closeFile(fd);
   if (!read) return problem;
+  if (contents.size() > kLargestRecording) return tooLarge();
   return contents;
 }
 

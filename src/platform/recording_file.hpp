@@ -8,6 +8,10 @@
 
 namespace gloam {
 
+// No game's recording comes near this size: a larger file (or an endless one, as /dev/zero) is
+// refused rather than read into memory.
+inline constexpr std::size_t kLargestRecording = std::size_t{16} << 20;
+
 // Why a recording file could not be had, worded to follow the file's name.
 struct FileProblem {
   enum class Kind { Missing, Exists, Locked, Other };

@@ -73,7 +73,8 @@ TEST(Reader, LinesLoseTheirLineBreakAndCarriageReturn) {
 TEST(Reader, AVeryLongLineKeepsOnlyItsStart) {
   const std::string start(kLongestLine - 1, 'x');
   Harness h(start + "\r" + std::string(100000, 'y') + "\r\n" + start + "\r\nnext\n");
-  EXPECT_EQ(readLine(), start + "\r");  // the carriage return is a byte inside the line here
+  // The carriage return is a byte inside the line here, a control byte mended like any other.
+  EXPECT_EQ(readLine(), start + "?");
   EXPECT_EQ(readLine(), start);
   EXPECT_EQ(readLine(), "next");
 }

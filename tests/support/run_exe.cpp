@@ -121,7 +121,7 @@ ExeRun runExe(const std::string& input, const ExeOptions& options) {
     if (firstOutputAt < 0 && !run.output.empty()) firstOutputAt = elapsed;
     const double played = firstOutputAt < 0 ? -1.0 : elapsed - firstOutputAt;
     if (options.killAfterSeconds >= 0 && played >= options.killAfterSeconds) {
-      kill(pid, SIGKILL);
+      kill(pid, options.killSignal);
       break;
     }
     if (options.secondsPerLine <= 0) typed = input.size();

@@ -2,6 +2,7 @@
 
 // Runs the built game executable with piped input, for end-to-end tests.
 
+#include <csignal>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ struct ExeOptions {
   // `killAfterSeconds` have passed (never when negative).
   double secondsPerLine = 0.0;
   double killAfterSeconds = -1.0;
+  int killSignal = SIGKILL;  // SIGINT stands for Ctrl-C
 };
 
 // Starts the executable, writes `input` to its standard input, closes it, and collects standard
