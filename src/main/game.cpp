@@ -139,7 +139,13 @@ int play(const Options& options) {
       Seeding seeded(seed);
       return play();
     };
-    return playRecording(*options.recording, options.seed, GLOAM_VERSION, seededGame, std::cerr);
+    Result<int, RecordingRefusal> played =
+        playRecording(*options.recording, options.seed, GLOAM_VERSION, seededGame);
+    if (!played) {
+      writeErrorLine(played.problem().line);
+      return exitCode(played.problem().status);
+    }
+    return played.value();
   }
   std::optional<Seeding> seeded;
   if (options.seed) seeded.emplace(*options.seed);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "main/recording.hpp"
+#include "main/shown.hpp"
 
 #ifndef GLOAM_VERSION
 #error "GLOAM_VERSION must hold the version from CMakeLists.txt"
@@ -56,15 +57,6 @@ const Rule kRules[] = {
     {"--help", false, raise<&Reading::help>},
     {"--version", false, raise<&Reading::version>},
 };
-
-// An argument as it appears in the error line: control characters would break the line.
-std::string shown(std::string_view arg) {
-  std::string text(arg);
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  return "'" + text + "'";
-}
 
 OptionError refuse(const std::string& problem) {
   return {"gloam: " + problem + " (see gloam --help)"};

@@ -334,6 +334,20 @@ std::string readLine() {
   return answered(interpret, live, [](const std::string& line) { return line; });
 }
 
+void awaitKey(char key) {
+  auto interpret = [key](std::string_view answer) -> std::optional<char> {
+    std::optional<std::size_t> at = firstNonSpace(answer);
+    if (!at || answer[*at] != key) return std::nullopt;
+    return key;
+  };
+  auto live = [key] {
+    while (firstNonSpace(input()) != key) {
+    }
+    return key;
+  };
+  answered(interpret, live, [](char c) { return std::string(1, c); });
+}
+
 void awaitPauseKey(const std::function<bool()>& wait) {
   AnswerLog& log = current<AnswerLog>();
   if (log.replay()) return;  // any recorded answer stands for the key

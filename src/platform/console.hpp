@@ -72,6 +72,10 @@ inline constexpr std::size_t kLongestLine = 64;
 // kLongestLine bytes.
 std::string readLine();
 
+// Reads characters until `key`. Only the key is an answer: other characters change nothing, and
+// input that never holds the key (a recording fed its own file) cannot grow a recording.
+void awaitKey(char key);
+
 // The closing pause's key passes through the reader too, so that a recording keeps it. `wait`
 // waits for the key and says whether one came; at the end of input nothing is recorded.
 void awaitPauseKey(const std::function<bool()>& wait);

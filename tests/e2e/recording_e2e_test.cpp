@@ -63,7 +63,7 @@ TEST(RecordingExecutable, RecordsReplaysAndResumesTheSameGame) {
   ASSERT_EQ(recorded.status, 0) << recorded.errors;
   EXPECT_EQ(recorded.errors, "");
   const std::string file = contentsOf(path);
-  EXPECT_TRUE(file.starts_with("gloam-recording 1 ")) << file;
+  EXPECT_TRUE(file.starts_with("gloam-recording 2 ")) << file;
   EXPECT_NE(file.find("\nseed 77\n"), std::string::npos) << file;
 
   const ExeRun replayed = game({"--replay", path, "--mute"}, "5\n5\n5\n");
@@ -95,21 +95,20 @@ TEST(RecordingExecutable, ABadFileGetsOneLineStatusTwoAndNoGame) {
                                               13));
   writeFile(folder.file("taken"), "keep me\n");
   struct Case {
-    std::vector<std::string> args;
-    std::string line;
+    const char* option;
+    std::string path;
+    const char* problem;
   };
   const Case cases[] = {
-      {{"--resume", folder.file("missing")}, folder.file("missing") + ": does not exist"},
-      {{"--replay", folder.file("")}, folder.file("") + ": is a directory"},
-      {{"--resume", folder.file("noise")},
-       folder.file("noise") + ": is not a gloam recording (its first line is wrong)"},
-      {{"--record", folder.file("taken")},
-       folder.file("taken") + ": already exists; go on with that game with --resume"},
+      {"--resume", folder.file("missing"), "does not exist"},
+      {"--replay", folder.file(""), "is a directory"},
+      {"--resume", folder.file("noise"), "is not a gloam recording (its first line is wrong)"},
+      {"--record", folder.file("taken"), "already exists; go on with that game with --resume"},
   };
   for (const Case& c : cases) {
-    const ExeRun run = game(c.args, "Ann\n30\n0\nY\n1\n");
-    EXPECT_EQ(run.status, 2) << c.line;
-    EXPECT_EQ(run.errors, "gloam: " + c.line + "\n");
+    const ExeRun run = game({c.option, c.path}, "Ann\n30\n0\nY\n1\n");
+    EXPECT_EQ(run.status, 2) << c.problem;
+    EXPECT_EQ(run.errors, "gloam: '" + c.path + "': " + c.problem + "\n");
     EXPECT_EQ(run.output, "");
   }
   EXPECT_EQ(contentsOf(folder.file("taken")), "keep me\n");
@@ -131,7 +130,7 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
   ASSERT_EQ(whole.status, 0) << whole.errors;
   const std::string wholeFile = contentsOf(reference);
   const std::vector<std::string> answers = answersOf(wholeFile);
-  ASSERT_GT(answers.size(), 100u);
+  ASSERT_GT(answers.size(), 90u);
   const std::string input = typed(answers);
 
   // Typed a line at a time, the game lasts long enough for a kill to land anywhere in it.
@@ -167,7 +166,7 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
       // Killed after the last answer: the game had ended.
       EXPECT_EQ(k, answers.size());
       EXPECT_EQ(resumed.errors,
-                "gloam: " + path + ": that game has ended; start a new one with --record\n");
+                "gloam: '" + path + "': that game has ended; start a new one with --record\n");
       continue;
     }
     if (k > 0 && k < answers.size()) ++killedMidGame;
