@@ -180,5 +180,57 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
             << " trials\n";
 }
 
+// Output nobody can read stops a recorded game as it stops a plain one, at its first failed
+// write: no answer is taken after it, so a resumed game can still be resumed.
+TEST(RecordingExecutable, OutputThatCannotBeWrittenFailsEveryModeAndLosesNoAnswer) {
+  TempFolder folder;
+  const std::string whole = folder.file("whole.rec");
+  const std::string input = longGameInput(5, 40);
+  ASSERT_EQ(game({"--seed", "5", "--mute", "--record", whole}, input).status, 0);
+  const std::string wholeFile = contentsOf(whole);
+  const std::vector<std::string> answers = answersOf(wholeFile);
+  const std::string head = wholeFile.substr(0, wholeFile.find('\n', wholeFile.find('\n') + 1) + 1);
+  const std::string part =
+      head + typed(answers).substr(0, typed(answers, 0).size() - typed(answers, 10).size());
+
+  struct Output {
+    const char* name;
+    testing::ExeOutput output;
+    bool ignoreSigpipe;
+    std::string errors;
+  };
+  const Output outputs[] = {
+      {"full disk", testing::ExeOutput::DevFull, false,
+       "gloam: cannot write the output: No space left on device\n"},
+      {"closed output", testing::ExeOutput::Closed, false,
+       "gloam: cannot write the output: Bad file descriptor\n"},
+      {"reader gone, SIGPIPE ignored", testing::ExeOutput::ClosedPipe, true, ""},
+  };
+  for (const Output& o : outputs) {
+    for (const char* mode : {"--record", "--resume", "--replay"}) {
+      SCOPED_TRACE(std::string(o.name) + ", " + mode);
+      const std::string path = folder.file(std::string(o.name) + mode);
+      if (std::string(mode) != "--record")
+        writeFile(path, std::string(mode) == "--resume" ? part : wholeFile);
+      const std::string before = std::string(mode) == "--record" ? head : contentsOf(path);
+      testing::ExeOptions options;
+      options.args = {"--seed", "5", "--mute", mode, path};
+      if (std::string(mode) != "--record")
+        options.args.erase(options.args.begin(), options.args.begin() + 2);
+      options.output = o.output;
+      options.ignoreSigpipe = o.ignoreSigpipe;
+      const ExeRun run = runExe(typed(answers, 10), options);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.errors, o.errors);
+      EXPECT_EQ(contentsOf(path), before) << "an answer was taken after the output failed";
+    }
+    // The resumed game was not played out unseen: it goes on from where it stood.
+    const ExeRun again = game({"--resume", folder.file(std::string(o.name) + "--resume"), "--mute"},
+                              typed(answers, 10));
+    EXPECT_EQ(again.status, 0) << again.errors;
+    EXPECT_EQ(contentsOf(folder.file(std::string(o.name) + "--resume")), wholeFile);
+  }
+}
+
 }  // namespace
 }  // namespace gloam
