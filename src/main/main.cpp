@@ -12,8 +12,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (const auto* request = std::get_if<gloam::Request>(&line)) {
-    std::cout << gloam::requestText(*request);
-    return 0;
+    return gloam::printRequest(*request);
   }
   return gloam::play(std::get<gloam::Options>(line));
 }

@@ -1,9 +1,12 @@
 #include "main/options.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "main/recording.hpp"
 #include "main/shown.hpp"
+#include "platform/console.hpp"
 
 #ifndef GLOAM_VERSION
 #error "GLOAM_VERSION must hold the version from CMakeLists.txt"
@@ -27,9 +30,12 @@ std::string storeSeed(Reading& r, std::string_view value) {
   return r.seed ? "" : "needs a whole number from 0 to 18446744073709551615";
 }
 
+bool isOption(std::string_view arg);
+
 template <RecordingMode mode>
 std::string storeRecording(Reading& r, std::string_view value) {
-  if (value.empty()) return "needs a file name";
+  // `--record --mute` forgot the name: a file named so is still reachable as ./--mute.
+  if (value.empty() || isOption(value)) return "needs a file name";
   // A second recording option is refused once the whole line is read.
   if (!r.recording) r.recording = RecordingRequest{mode, std::string(value)};
   return "";
@@ -57,6 +63,12 @@ const Rule kRules[] = {
     {"--help", false, raise<&Reading::help>},
     {"--version", false, raise<&Reading::version>},
 };
+
+bool isOption(std::string_view arg) {
+  const std::string_view name = arg.substr(0, arg.find('='));
+  return std::any_of(std::begin(kRules), std::end(kRules),
+                     [name](const Rule& rule) { return rule.name == name; });
+}
 
 OptionError refuse(const std::string& problem) {
   return {"gloam: " + problem + " (see gloam --help)"};
@@ -107,6 +119,16 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   if (reading.help) return Request::Help;
   if (reading.version) return Request::Version;
   return Options(reading);
+}
+
+int printRequest(Request request) {
+  try {
+    out() << requestText(request);
+    flushOutput();
+  } catch (const OutputLost&) {
+    return reportOutputLost();
+  }
+  return exitCode(ExitStatus::Played);
 }
 
 std::string requestText(Request request) {

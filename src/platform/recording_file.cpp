@@ -180,21 +180,6 @@ Result<int, FileProblem> createWhole(const std::string& path, std::string_view h
 }
 #else
 
-// The name a new recording is made under before it takes its own: beside it, so that it can be
-// linked into place, short whatever the name's length, and the same for the same name, so that
-// one left by a game killed at that moment is cleared by the next.
-std::string sideName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (char c : path.substr(folder.size())) {
-    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return folder + ".gloam-" + hex + ".new";
-}
-
 // A fresh, locked side file. One already there was left by a game killed while making its file
 // (nobody holds its lock) or is being made by another game right now.
 Result<int, FileProblem> makeSideFile(const std::string& side) {
@@ -219,7 +204,7 @@ Result<int, FileProblem> makeSideFile(const std::string& side) {
 // Writes the head to a fresh file beside `path` and links it in under the name, which fails
 // if the name is taken: no moment shows a half-written file.
 Result<int, FileProblem> createWhole(const std::string& path, std::string_view head) {
-  const std::string side = sideName(path);
+  const std::string side = sideFileOf(path);
   Result<int, FileProblem> made = makeSideFile(side);
   if (!made) return made;
   const int fd = made.value();
@@ -250,6 +235,18 @@ Result<int, FileProblem> createWhole(const std::string& path, std::string_view h
 #endif
 
 }  // namespace
+
+std::string sideFileOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (char c : path.substr(folder.size())) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return folder + ".gloam-" + hex + ".new";
+}
 
 template <>
 FileWriter& defaultOf<FileWriter>() {

@@ -68,6 +68,11 @@ class RecordingFile {
   std::size_t keep_ = std::string::npos;
 };
 
+// The name a new recording is made under before it takes its own: beside it, so that it can be
+// linked into place, short whatever the name's length, and the same for the same name, so that
+// one left by a game killed at that moment is cleared by the next.
+std::string sideFileOf(const std::string& path);
+
 // Reads a file piece by piece, for watching a recording; nothing is locked or written.
 Outcome<FileProblem> readRecordingFile(const std::string& path, const TakeBytes& take);
 

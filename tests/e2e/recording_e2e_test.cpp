@@ -232,5 +232,24 @@ TEST(RecordingExecutable, OutputThatCannotBeWrittenFailsEveryModeAndLosesNoAnswe
   }
 }
 
+// A recording fed to its own game as input (`gloam --resume F < F`) cannot make it grow.
+TEST(RecordingExecutable, AGameResumedOnItsOwnFileEndsAndLeavesItAsItWas) {
+  TempFolder folder;
+  const std::string path = folder.file("own.rec");
+  std::string answers = "Ann\n25\n3\nY\n1\n";
+  for (int i = 0; i < 400; ++i) answers += "5\n1\n";
+  ASSERT_EQ(game({"--seed", "7", "--mute", "--record", path}, answers + "\n").status, 0);
+  const std::string file = contentsOf(path);
+  ASSERT_EQ(file.find('J'), std::string::npos);
+  testing::ExeOptions own;
+  own.launcher = {"sh", "-c", "exec \"$0\" --mute --resume \"$1\" < \"$1\""};
+  own.args = {path};
+  own.timeoutSeconds = 10.0;
+  const ExeRun run = runExe("", own);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(contentsOf(path), file);
+}
+
 }  // namespace
 }  // namespace gloam

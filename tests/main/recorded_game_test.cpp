@@ -298,5 +298,39 @@ TEST(RecordedGame, ASecondGameOnTheSameFileIsRefused) {
   EXPECT_EQ(playOn("", RecordingMode::Replay, path).status, 0);
 }
 
+TEST(RecordedGame, AResumedGameHoldsAndShowsNoMoreThanTheScreen) {
+  TempFolder folder;
+  const std::string path = folder.file("asking");
+  // Twenty thousand requests for the instructions at the ready question, and no status block
+  // since the start: megabytes of output while catching up.
+  std::string answers = "Ann\n30\n0\n";
+  for (int i = 0; i < 20000; ++i) answers += "I\n";
+  writeFile(path, recordingHead("1.0.0", 3) + answers);
+  const Played resumed = playOn("Y\n1\n", RecordingMode::Resume, path);
+  EXPECT_EQ(resumed.status, 0) << resumed.errors;
+  EXPECT_LT(resumed.output.size(), 40000u);
+  EXPECT_NE(resumed.output.find("Hint: LOOK AROUND.\n\nVery well! "), std::string::npos);
+}
+
+TEST(RecordedGame, AnEndedGameWaitingForItsKeyKeepsOnlyTheKey) {
+  TempFolder folder;
+  const std::string path = folder.file("ended");
+  std::string answers = "Ann\n25\n3\nY\n1\n";
+  for (int i = 0; i < 400; ++i) answers += "5\n1\n";
+  const std::string dead = answers;
+  for (int i = 0; i < 5000; ++i) answers += "x y z\n";
+  const Played ended = playOn(answers + "J\nafter\n", RecordingMode::Record, path, 7);
+  ASSERT_NE(ended.output.find("Failure. Game over."), std::string::npos) << ended.output;
+  const std::string file = contentsOf(path);
+  EXPECT_TRUE(endsWith(file, "\n\nJ\n")) << file.substr(file.size() - 40);
+  EXPECT_EQ(file.find('x'), std::string::npos);
+
+  // The old kind of recording, with every key before J kept, ends the same.
+  const std::string old = file.substr(0, file.size() - 2) + "x\ny\nJ\n";
+  writeFile(path, old);
+  EXPECT_EQ(playOn("", RecordingMode::Replay, path).output, ended.output);
+  EXPECT_EQ(playOn("", RecordingMode::Resume, path).status, 1);
+}
+
 }  // namespace
 }  // namespace gloam
