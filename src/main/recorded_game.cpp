@@ -130,21 +130,30 @@ class RecordedAnswers final : public AnswerLog {
   bool handedOver_ = false;
 };
 
-// The game's cues: unheard while the screen is held.
+// The game's cues: unheard while the screen is held. A shown game is a show: its first cue waits
+// until cues can sound, and from then on they sound, synchronous ones holding it, as in play.
 class HeldCues final : public CuePlayer {
  public:
-  HeldCues(CuePlayer& player, const HeldScreen& screen) : player_(player), screen_(screen) {}
+  HeldCues(CuePlayer& player, const HeldScreen& screen, bool shown)
+      : player_(player), screen_(screen), settle_(shown) {}
 
   void play(std::string_view path, CueMode mode) override {
-    if (!screen_.held()) player_.play(path, mode);
+    if (screen_.held()) return;
+    if (settle_) {
+      settle_ = false;
+      player_.settle();
+    }
+    player_.play(path, mode);
   }
   void stop() override {
     if (!screen_.held()) player_.stop();
   }
+  void settle() override { player_.settle(); }
 
  private:
   CuePlayer& player_;
   const HeldScreen& screen_;
+  bool settle_;
 };
 
 // For its lifetime the game talks through the recording: its answers, its output and its cues.
@@ -156,7 +165,7 @@ class Session {
         out_(&screen_),
         console_{player_.in, out_},
         answers_(mode, std::move(answers), file, screen_),
-        cues_(current<CuePlayer>(), screen_),
+        cues_(current<CuePlayer>(), screen_, mode == RecordingMode::Replay),
         useConsole_(console_),
         useAnswers_(answers_),
         useCues_(cues_) {
