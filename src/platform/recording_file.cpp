@@ -295,6 +295,12 @@ Result<std::unique_ptr<RecordingFile>, FileProblem> RecordingFile::open(const st
 #else
   const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
   if (fd < 0) return failed("cannot be opened");
+  // A pipe or a device is no place to keep a game: one opened to be written never ends.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return FileProblem{FileProblem::Kind::Other, "is not a file; a game goes on only in a file"};
+  }
   if (!lock(fd)) {
     ::close(fd);
     return FileProblem{FileProblem::Kind::Locked, "is being played by another game"};

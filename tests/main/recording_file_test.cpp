@@ -12,6 +12,7 @@
 #include <istream>
 #include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "main/recorded_game.hpp"
@@ -243,6 +244,46 @@ TEST(RecordingFile, AFileChangedByAnotherProgramWhileRecordingStopsTheGame) {
     EXPECT_EQ(played.problem().line + "\n",
               refusedLine(path, std::string("cannot take the answer: ") + c.problem));
   }
+}
+
+TEST(RecordingFile, AGameGoesOnOnlyInAFileButIsShownFromAPipe) {
+  TempFolder folder;
+  const std::string whole = folder.file("whole.rec");
+  const Played played = playOn(kFirstAnswers, RecordingMode::Record, whole, 1);
+  ASSERT_EQ(played.status, 0) << played.errors;
+  const std::string pipe = folder.file("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const char* device : {"/dev/zero", "/dev/null"}) {
+    const Played resumed = playOn("", RecordingMode::Resume, device);
+    EXPECT_EQ(resumed.status, 2);
+    EXPECT_EQ(resumed.errors, refusedLine(device, "is not a file; a game goes on only in a file"));
+  }
+  const Played resumed = playOn("", RecordingMode::Resume, pipe);
+  EXPECT_EQ(resumed.errors, refusedLine(pipe, "is not a file; a game goes on only in a file"));
+  // Shown from a pipe, a recording is read as `cat` would: to the writer's end.
+  std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << contentsOf(whole); });
+  const Played replayed = playOn("", RecordingMode::Replay, pipe);
+  writer.join();
+  EXPECT_EQ(replayed.status, 0) << replayed.errors;
+  EXPECT_EQ(replayed.output, played.output);
+}
+
+TEST(RecordingFile, ARecordingStopsTakingAnswersAtItsCeiling) {
+  TempFolder folder;
+  const std::string path = folder.file("full.rec");
+  // Numbers out of range at the levels question, each kept, until one more would not fit.
+  std::string file = recordingHead("1.0.0", 3) + "Ann\n";
+  const std::string longOne = std::string(248, '0') + "1\n";
+  while (file.size() + longOne.size() + 2 <= kLargestRecording) file += longOne;
+  while (file.size() + 2 <= kLargestRecording) file += "1\n";
+  writeFile(path, file);
+  const Played resumed = playOn("1\n", RecordingMode::Resume, path);
+  EXPECT_EQ(resumed.status, 1);
+  EXPECT_EQ(
+      resumed.errors,
+      refusedLine(path, "cannot take the answer: the recording is full (it holds at most 1 MiB)"));
+  EXPECT_EQ(contentsOf(path), file);
+  EXPECT_EQ(playOn("", RecordingMode::Replay, path).status, 0);
 }
 
 }  // namespace
