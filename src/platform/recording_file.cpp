@@ -265,7 +265,10 @@ Result<std::unique_ptr<RecordingFile>, FileProblem> RecordingFile::create(const 
   // the file is removed again when that fails.
   const int fd = openShared(path, _O_RDWR | _O_APPEND | _O_CREAT | _O_EXCL);
   if (fd < 0) {
-    if (errno == EEXIST) return isDirectory(path) ? failed("is a directory") : existing();
+    if (errno == EEXIST) {
+      if (isDirectory(path)) return FileProblem{FileProblem::Kind::Other, "is a directory"};
+      return existing();
+    }
     return notCreated();
   }
   if (!writeAll(fd, head)) {
