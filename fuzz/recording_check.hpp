@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "main/recording.hpp"
 
@@ -13,15 +12,15 @@ namespace gloam {
 
 // An empty text when every rule holds, else the first rule broken.
 inline std::string checkRecordingReader(std::string_view bytes) {
-  auto parsed = parseRecording(bytes);
-  if (const auto* problem = std::get_if<RecordingProblem>(&parsed)) {
-    if (problem->text.empty()) return "a refusal without a reason";
-    for (char c : problem->text) {
+  const Result<Recording> parsed = parseRecording(bytes);
+  if (!parsed) {
+    if (parsed.problem().text.empty()) return "a refusal without a reason";
+    for (char c : parsed.problem().text) {
       if (static_cast<unsigned char>(c) < 0x20) return "a refusal that is not one plain line";
     }
     return "";
   }
-  const Recording& recording = std::get<Recording>(parsed);
+  const Recording& recording = parsed.value();
   if (recording.wholeLength > bytes.size()) return "whole lines past the end of the file";
   if (recording.wholeLength == 0 || bytes[recording.wholeLength - 1] != '\n') {
     return "the whole lines do not end in a line break";
@@ -33,9 +32,9 @@ inline std::string checkRecordingReader(std::string_view bytes) {
     if (line.size() - 1 > kLongestAnswerLine) return "an answer written longer than it was read";
     again += line;
   }
-  auto reread = parseRecording(again);
-  if (!std::holds_alternative<Recording>(reread)) return "an answer that cannot be read back";
-  const Recording& second = std::get<Recording>(reread);
+  const Result<Recording> reread = parseRecording(again);
+  if (!reread) return "an answer that cannot be read back";
+  const Recording& second = reread.value();
   if (second.answers != recording.answers || second.seed != recording.seed ||
       second.version != recording.version) {
     return "answers that read back differently";

@@ -162,8 +162,13 @@ ExitStatus play(const Options& options) {
       return exitCode(play());
     };
     if (options.watch) seededGame = watched(*options.watch, std::move(seededGame));
-    return static_cast<ExitStatus>(
-        playRecording(*options.recording, chosenSeed, GLOAM_VERSION, seededGame, std::cerr));
+    Result<int, RecordingRefusal> played =
+        playRecording(*options.recording, chosenSeed, GLOAM_VERSION, seededGame);
+    if (!played) {
+      writeErrorLine(played.problem().line);
+      return played.problem().status;
+    }
+    return static_cast<ExitStatus>(played.value());
   }
   std::optional<Seeding> seeded;
   if (chosenSeed) seeded.emplace(*chosenSeed);

@@ -13,8 +13,7 @@ int main(int argc, char** argv) {
     return gloam::exitCode(gloam::ExitStatus::Misuse);
   }
   if (const auto* request = std::get_if<gloam::Request>(&line.value())) {
-    std::cout << gloam::requestText(*request);
-    return gloam::exitCode(gloam::ExitStatus::Played);
+    return gloam::exitCode(gloam::printRequest(*request));
   }
   return gloam::exitCode(gloam::play(std::get<gloam::Options>(line.value())));
 }

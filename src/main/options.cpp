@@ -1,8 +1,11 @@
 #include "main/options.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "main/recording.hpp"
+#include "main/shown.hpp"
 #include "platform/console.hpp"
 
 #ifndef GLOAM_VERSION
@@ -29,9 +32,12 @@ Outcome<> storeSeed(Reading& r, std::string_view value) {
   return {};
 }
 
+bool isOption(std::string_view arg);
+
 template <RecordingMode mode>
 Outcome<> storeRecording(Reading& r, std::string_view value) {
-  if (value.empty()) return Problem{"needs a file name"};
+  // `--record --mute` forgot the name: a file named so is still reachable as ./--mute.
+  if (value.empty() || isOption(value)) return Problem{"needs a file name"};
   // A second recording option is refused once the whole line is read.
   if (!r.recording) r.recording = RecordingRequest{mode, std::string(value)};
   return {};
@@ -76,9 +82,10 @@ const Rule kRules[] = {
     {"--version", false, raise<&Reading::version>},
 };
 
-// An argument as it appears in the error line: control characters would break the line.
-std::string shown(std::string_view arg) {
-  return "'" + mendControls(arg) + "'";
+bool isOption(std::string_view arg) {
+  const std::string_view name = arg.substr(0, arg.find('='));
+  return std::any_of(std::begin(kRules), std::end(kRules),
+                     [name](const Rule& rule) { return rule.name == name; });
 }
 
 Problem refuse(const std::string& problem) {
@@ -142,6 +149,16 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   if (reading.help) return Invocation{Request::Help};
   if (reading.version) return Invocation{Request::Version};
   return Invocation{Options(reading)};
+}
+
+ExitStatus printRequest(Request request) {
+  try {
+    out() << requestText(request);
+    flushOutput();
+  } catch (const OutputLost&) {
+    return reportOutputLost();
+  }
+  return ExitStatus::Played;
 }
 
 std::string requestText(Request request) {

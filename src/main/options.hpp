@@ -39,4 +39,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args);
 // The text for a request, ending in a newline.
 std::string requestText(Request request);
 
+// Prints the text for a request; output that cannot be written fails as in a game.
+ExitStatus printRequest(Request request);
+
 }  // namespace gloam

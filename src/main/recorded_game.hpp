@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "records/result.hpp"
 
 namespace gloam {
 
@@ -22,12 +23,21 @@ struct RecordingRequest {
   bool operator==(const RecordingRequest&) const = default;
 };
 
+// Why a game with a recording was not played, or stopped: the one line for standard error,
+// naming the file, and how the program ends.
+struct RecordingRefusal {
+  ExitStatus status = ExitStatus::Misuse;
+  std::string line;
+};
+
 // Plays one game with a recording: `seededGame(seed)` plays a whole game on the current
-// console with every draw taken from the seed. A new recording takes `seed`, or a fresh one
-// when there is none. A file that cannot be used gets one line on `errors` and no game:
-// status 2 for a bad or missing file, 1 for a game that has ended or is being played.
-int playRecording(const RecordingRequest& request, std::optional<std::uint64_t> seed,
-                  std::string_view version, const std::function<int(std::uint64_t)>& seededGame,
-                  std::ostream& errors);
+// console with every draw taken from the seed, and gives its exit status. A new recording
+// takes `seed`, or a fresh one when there is none. A file that cannot be used is refused with
+// no game: status 2 for a bad or missing file or one of other rules, 1 for a game that has ended
+// or is being played; a recording that cannot take an answer stops the game with status 1.
+Result<int, RecordingRefusal> playRecording(const RecordingRequest& request,
+                                            std::optional<std::uint64_t> seed,
+                                            std::string_view version,
+                                            const std::function<int(std::uint64_t)>& seededGame);
 
 }  // namespace gloam

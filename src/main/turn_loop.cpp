@@ -114,8 +114,7 @@ void endGame(const Game& game) {
     out() << "\nFailure. Game over.\n";
   }
   current<ConsolePause>().pause();
-  while (readChar() != 'J') {
-  }
+  awaitKey('J');
 }
 
 }  // namespace

@@ -312,7 +312,7 @@ char readChar() {
   return answered(interpret, live, [](char c) { return std::string(1, c); });
 }
 
-std::string mendControls(std::string_view text) {
+std::string mendControls(std::string_view text, bool mendInvalid) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   auto continues = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0u) == 0x80u; };
   std::string mended;
@@ -345,7 +345,7 @@ std::string mendControls(std::string_view text) {
         length = 1;
       }
     }
-    const bool c1Byte = length == 1 && lead <= 0x9Fu;
+    const bool c1Byte = length == 1 && (mendInvalid || lead <= 0x9Fu);
     const bool c1Character = length == 2 && lead == 0xC2u && byte(i + 1) <= 0x9Fu;
     if (c1Byte || c1Character) {
       mended.push_back(kMendedControl);
@@ -377,6 +377,20 @@ std::string readLine() {
     return mendControls(line);
   };
   return answered(interpret, live, [](const std::string& line) { return line; });
+}
+
+void awaitKey(char key) {
+  auto interpret = [key](std::string_view answer) -> std::optional<char> {
+    std::optional<std::size_t> at = firstNonSpace(answer);
+    if (!at || answer[*at] != key) return std::nullopt;
+    return key;
+  };
+  auto live = [key] {
+    while (firstNonSpace(input()) != key) {
+    }
+    return key;
+  };
+  answered(interpret, live, [](char c) { return std::string(1, c); });
 }
 
 void awaitPauseKey(const std::function<bool()>& wait) {

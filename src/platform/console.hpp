@@ -80,7 +80,12 @@ inline constexpr char kMendedControl = '?';
 // stranger's recording holds) can never drive the viewer's terminal: C0 and DEL, a C1 byte that
 // is not part of a UTF-8 character, and a C1 character written in UTF-8 (U+0080 to U+009F).
 // Every other byte, and so every ordinary name, stays as it is.
-std::string mendControls(std::string_view text);
+// With `mendInvalid`, so is every byte that is not part of a UTF-8 character.
+std::string mendControls(std::string_view text, bool mendInvalid = false);
+
+// Reads characters until `key`. Only the key is an answer: other characters change nothing, and
+// input that never holds the key (a recording fed its own file) cannot grow a recording.
+void awaitKey(char key);
 
 // The closing pause's key passes through the reader too, so that a recording keeps it. `wait`
 // waits for the key and says whether one came; at the end of input nothing is recorded.

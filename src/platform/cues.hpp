@@ -18,6 +18,9 @@ class CuePlayer {
   // A missing or unplayable file is never an error: the game goes on as if it had played.
   virtual void play(std::string_view path, CueMode mode) = 0;
   virtual void stop() = 0;
+  // Waits a moment at most until a cue can sound. A game shown faster than anyone types (a
+  // replay) would otherwise be over before a player that opens its device late is ready.
+  virtual void settle() {}
 };
 
 // Plays nothing and never blocks.

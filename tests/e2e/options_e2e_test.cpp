@@ -54,6 +54,26 @@ TEST(OptionsEndToEnd, HelpAndVersionPrintTheirTextAndPlayNothing) {
   EXPECT_TRUE(std::regex_match(GLOAM_VERSION, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+")));
 }
 
+TEST(OptionsEndToEnd, HelpOrVersionThatCannotBeWrittenFails) {
+  struct Case {
+    const char* option;
+    ExeOutput output;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"--help", ExeOutput::DevFull, "gloam: cannot write the output: No space left on device\n"},
+      {"--version", ExeOutput::Closed, "gloam: cannot write the output: Bad file descriptor\n"},
+  };
+  for (const Case& c : cases) {
+    ExeOptions options;
+    options.args = {c.option};
+    options.output = c.output;
+    const ExeRun run = runExe("", options);
+    EXPECT_EQ(run.status, 1) << c.option;
+    EXPECT_EQ(run.errors, c.errors) << c.option;
+  }
+}
+
 TEST(OptionsEndToEnd, TheSameSeedAndAnswersReplayTheSameGame) {
   ExeRun first = runExe(kAnswers, 5.0, "", {"--seed", "2026", "--mute"});
   ExeRun second = runExe(kAnswers, 5.0, "", {"--mute", "--seed=2026"});

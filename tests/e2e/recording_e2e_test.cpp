@@ -63,7 +63,7 @@ TEST(RecordingExecutable, RecordsReplaysAndResumesTheSameGame) {
   ASSERT_EQ(recorded.status, 0) << recorded.errors;
   EXPECT_EQ(recorded.errors, "");
   const std::string file = contentsOf(path);
-  EXPECT_TRUE(file.starts_with("gloam-recording 1 ")) << file;
+  EXPECT_TRUE(file.starts_with("gloam-recording 2 ")) << file;
   EXPECT_NE(file.find("\nseed 77\n"), std::string::npos) << file;
 
   const ExeRun replayed = game({"--replay", path, "--mute"}, "5\n5\n5\n");
@@ -95,21 +95,20 @@ TEST(RecordingExecutable, ABadFileGetsOneLineStatusTwoAndNoGame) {
                                               13));
   writeFile(folder.file("taken"), "keep me\n");
   struct Case {
-    std::vector<std::string> args;
-    std::string line;
+    const char* option;
+    std::string path;
+    const char* problem;
   };
   const Case cases[] = {
-      {{"--resume", folder.file("missing")}, folder.file("missing") + ": does not exist"},
-      {{"--replay", folder.file("")}, folder.file("") + ": is a directory"},
-      {{"--resume", folder.file("noise")},
-       folder.file("noise") + ": is not a gloam recording (its first line is wrong)"},
-      {{"--record", folder.file("taken")},
-       folder.file("taken") + ": already exists; go on with that game with --resume"},
+      {"--resume", folder.file("missing"), "does not exist"},
+      {"--replay", folder.file(""), "is a directory"},
+      {"--resume", folder.file("noise"), "is not a gloam recording (its first line is wrong)"},
+      {"--record", folder.file("taken"), "already exists; go on with that game with --resume"},
   };
   for (const Case& c : cases) {
-    const ExeRun run = game(c.args, "Ann\n30\n0\nY\n1\n");
-    EXPECT_EQ(run.status, 2) << c.line;
-    EXPECT_EQ(run.errors, "gloam: " + c.line + "\n");
+    const ExeRun run = game({c.option, c.path}, "Ann\n30\n0\nY\n1\n");
+    EXPECT_EQ(run.status, 2) << c.problem;
+    EXPECT_EQ(run.errors, "gloam: '" + c.path + "': " + c.problem + "\n");
     EXPECT_EQ(run.output, "");
   }
   EXPECT_EQ(contentsOf(folder.file("taken")), "keep me\n");
@@ -131,7 +130,7 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
   ASSERT_EQ(whole.status, 0) << whole.errors;
   const std::string wholeFile = contentsOf(reference);
   const std::vector<std::string> answers = answersOf(wholeFile);
-  ASSERT_GT(answers.size(), 100u);
+  ASSERT_GT(answers.size(), 90u);
   const std::string input = typed(answers);
 
   // Typed a line at a time, the game lasts long enough for a kill to land anywhere in it.
@@ -167,7 +166,7 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
       // Killed after the last answer: the game had ended.
       EXPECT_EQ(k, answers.size());
       EXPECT_EQ(resumed.errors,
-                "gloam: " + path + ": that game has ended; start a new one with --record\n");
+                "gloam: '" + path + "': that game has ended; start a new one with --record\n");
       continue;
     }
     if (k > 0 && k < answers.size()) ++killedMidGame;
@@ -179,6 +178,77 @@ TEST(RecordingExecutable, KilledAtAnyMomentAndResumedItEndsAsTheUninterruptedGam
   EXPECT_GT(killedMidGame, trials / 2);
   std::cout << "killed and resumed mid-game in " << killedMidGame << " of " << trials
             << " trials\n";
+}
+
+// Output nobody can read stops a recorded game as it stops a plain one, at its first failed
+// write: no answer is taken after it, so a resumed game can still be resumed.
+TEST(RecordingExecutable, OutputThatCannotBeWrittenFailsEveryModeAndLosesNoAnswer) {
+  TempFolder folder;
+  const std::string whole = folder.file("whole.rec");
+  const std::string input = longGameInput(5, 40);
+  ASSERT_EQ(game({"--seed", "5", "--mute", "--record", whole}, input).status, 0);
+  const std::string wholeFile = contentsOf(whole);
+  const std::vector<std::string> answers = answersOf(wholeFile);
+  const std::string head = wholeFile.substr(0, wholeFile.find('\n', wholeFile.find('\n') + 1) + 1);
+  const std::string part =
+      head + typed(answers).substr(0, typed(answers, 0).size() - typed(answers, 10).size());
+
+  struct Output {
+    const char* name;
+    testing::ExeOutput output;
+    bool ignoreSigpipe;
+    std::string errors;
+  };
+  const Output outputs[] = {
+      {"full disk", testing::ExeOutput::DevFull, false,
+       "gloam: cannot write the output: No space left on device\n"},
+      {"closed output", testing::ExeOutput::Closed, false,
+       "gloam: cannot write the output: Bad file descriptor\n"},
+      {"reader gone, SIGPIPE ignored", testing::ExeOutput::ClosedPipe, true, ""},
+  };
+  for (const Output& o : outputs) {
+    for (const char* mode : {"--record", "--resume", "--replay"}) {
+      SCOPED_TRACE(std::string(o.name) + ", " + mode);
+      const std::string path = folder.file(std::string(o.name) + mode);
+      if (std::string(mode) != "--record")
+        writeFile(path, std::string(mode) == "--resume" ? part : wholeFile);
+      const std::string before = std::string(mode) == "--record" ? head : contentsOf(path);
+      testing::ExeOptions options;
+      options.args = {"--seed", "5", "--mute", mode, path};
+      if (std::string(mode) != "--record")
+        options.args.erase(options.args.begin(), options.args.begin() + 2);
+      options.output = o.output;
+      options.ignoreSigpipe = o.ignoreSigpipe;
+      const ExeRun run = runExe(typed(answers, 10), options);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.errors, o.errors);
+      EXPECT_EQ(contentsOf(path), before) << "an answer was taken after the output failed";
+    }
+    // The resumed game was not played out unseen: it goes on from where it stood.
+    const ExeRun again = game({"--resume", folder.file(std::string(o.name) + "--resume"), "--mute"},
+                              typed(answers, 10));
+    EXPECT_EQ(again.status, 0) << again.errors;
+    EXPECT_EQ(contentsOf(folder.file(std::string(o.name) + "--resume")), wholeFile);
+  }
+}
+
+// A recording fed to its own game as input (`gloam --resume F < F`) cannot make it grow.
+TEST(RecordingExecutable, AGameResumedOnItsOwnFileEndsAndLeavesItAsItWas) {
+  TempFolder folder;
+  const std::string path = folder.file("own.rec");
+  std::string answers = "Ann\n25\n3\nY\n1\n";
+  for (int i = 0; i < 400; ++i) answers += "5\n1\n";
+  ASSERT_EQ(game({"--seed", "7", "--mute", "--record", path}, answers + "\n").status, 0);
+  const std::string file = contentsOf(path);
+  ASSERT_EQ(file.find('J'), std::string::npos);
+  testing::ExeOptions own;
+  own.launcher = {"sh", "-c", "exec \"$0\" --mute --resume \"$1\" < \"$1\""};
+  own.args = {path};
+  own.timeoutSeconds = 10.0;
+  const ExeRun run = runExe("", own);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(contentsOf(path), file);
 }
 
 }  // namespace

@@ -97,18 +97,22 @@ TEST_F(WatchExecutable, BadFileIsRefusedAsByTheReplay) {
     const ExeRun watched = game({"--watch", folder.file(name), "--mute"});
     EXPECT_EQ(watched.status, 2) << name;
     EXPECT_EQ(watched.errors, replayed.errors) << name;
-    EXPECT_TRUE(watched.errors.starts_with("gloam: " + folder.file(name) + ": ")) << name;
+    EXPECT_TRUE(watched.errors.starts_with("gloam: '" + folder.file(name) + "': ")) << name;
     EXPECT_EQ(std::count(watched.errors.begin(), watched.errors.end(), '\n'), 1) << name;
     EXPECT_EQ(watched.output, "");
   }
   // An endless file is refused after a bounded read, not read until memory runs out.
-  for (const std::string mode : {"--replay", "--watch", "--resume"}) {
+  for (const std::string mode : {"--replay", "--watch"}) {
     const ExeRun endless = game({mode, "/dev/zero", "--mute"});
     EXPECT_EQ(endless.status, 2) << mode;
     EXPECT_EQ(endless.errors,
-              "gloam: /dev/zero: is larger than any recording can be (more than 16777216 bytes)\n")
+              "gloam: '/dev/zero': is not a gloam recording (its first line is wrong)\n")
         << mode;
   }
+  // A game goes on only in a file of its own.
+  const ExeRun resumed = game({"--resume", "/dev/zero", "--mute"});
+  EXPECT_EQ(resumed.status, 2);
+  EXPECT_EQ(resumed.errors, "gloam: '/dev/zero': is not a file; a game goes on only in a file\n");
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST(RecordedGame, AnEndedGameIsNotResumedAndItsFileIsUntouched) {
   const Played resumed = playOn("1\n", RecordingMode::Resume, path);
   EXPECT_EQ(resumed.status, 1);
   EXPECT_EQ(resumed.errors,
-            "gloam: " + path + ": that game has ended; start a new one with --record\n");
+            "gloam: '" + path + "': that game has ended; start a new one with --record\n");
   EXPECT_EQ(resumed.output, "");
   EXPECT_TRUE(resumed.cues.empty());
   EXPECT_EQ(contentsOf(path), file);
@@ -214,7 +214,7 @@ TEST(RecordedGame, ANewRecordingNeverOverwritesAFile) {
   const Played refused = playOn("Ann\n", RecordingMode::Record, path, 1);
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.errors,
-            "gloam: " + path + ": already exists; go on with that game with --resume\n");
+            "gloam: '" + path + "': already exists; go on with that game with --resume\n");
   EXPECT_EQ(refused.output, "");
   EXPECT_EQ(contentsOf(path), "my notes\n");
   EXPECT_EQ(
@@ -230,9 +230,9 @@ TEST(RecordedGame, ANewRecordingWithoutASeedWritesTheOneItDrew) {
   const Played played = playOn("Ann\n30\n", RecordingMode::Record, path, std::nullopt);
   EXPECT_EQ(played.status, 0);
   const std::string file = contentsOf(path);
-  auto parsed = parseRecording(file);
-  ASSERT_EQ(parsed.index(), 0u) << file;
-  EXPECT_EQ(std::get<0>(parsed).answers, (std::vector<std::string>{"Ann", "30"}));
+  const Result<Recording> parsed = parseRecording(file);
+  ASSERT_TRUE(parsed) << file;
+  EXPECT_EQ(parsed->answers, (std::vector<std::string>{"Ann", "30"}));
   EXPECT_EQ(playOn("", RecordingMode::Replay, path).output, played.output);
 }
 
@@ -254,7 +254,7 @@ TEST(RecordedGame, ABadFileGetsOneLineAndNoGame) {
       {"bad seed", "gloam-recording 1 1.0.0\nseed x\n",
        "line 2 is not \"seed\" and a whole number from 0 to 18446744073709551615"},
       {"long line", head + "Ann\n" + std::string(300, '7') + "\n",
-       "line 4 is longer than any answer can be (300 bytes, at most 256)"},
+       "line 4 is longer than any answer can be (more than 256 bytes)"},
   };
   for (RecordingMode mode : {RecordingMode::Resume, RecordingMode::Replay}) {
     for (const Case& c : cases) {
@@ -263,7 +263,7 @@ TEST(RecordedGame, ABadFileGetsOneLineAndNoGame) {
       if (c.bytes) writeFile(path, *c.bytes);
       const Played played = playOn("Ann\n30\n0\n", mode, path);
       EXPECT_EQ(played.status, 2);
-      EXPECT_EQ(played.errors, "gloam: " + path + ": " + c.problem + "\n");
+      EXPECT_EQ(played.errors, "gloam: '" + path + "': " + c.problem + "\n");
       EXPECT_EQ(played.output, "");
       if (c.bytes) {
         EXPECT_EQ(contentsOf(path), *c.bytes);
@@ -291,11 +291,45 @@ TEST(RecordedGame, ASecondGameOnTheSameFileIsRefused) {
   const Played refused = playOn("30\n", RecordingMode::Resume, path);
   close(other);
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.errors, "gloam: " + path + ": is being played by another game\n");
+  EXPECT_EQ(refused.errors, "gloam: '" + path + "': is being played by another game\n");
   EXPECT_EQ(refused.output, "");
   EXPECT_EQ(contentsOf(path), file);
   // Watching it needs no lock.
   EXPECT_EQ(playOn("", RecordingMode::Replay, path).status, 0);
+}
+
+TEST(RecordedGame, AResumedGameHoldsAndShowsNoMoreThanTheScreen) {
+  TempFolder folder;
+  const std::string path = folder.file("asking");
+  // Twenty thousand requests for the instructions at the ready question, and no status block
+  // since the start: megabytes of output while catching up.
+  std::string answers = "Ann\n30\n0\n";
+  for (int i = 0; i < 20000; ++i) answers += "I\n";
+  writeFile(path, recordingHead("1.0.0", 3) + answers);
+  const Played resumed = playOn("Y\n1\n", RecordingMode::Resume, path);
+  EXPECT_EQ(resumed.status, 0) << resumed.errors;
+  EXPECT_LT(resumed.output.size(), 40000u);
+  EXPECT_NE(resumed.output.find("Hint: LOOK AROUND.\n\nVery well! "), std::string::npos);
+}
+
+TEST(RecordedGame, AnEndedGameWaitingForItsKeyKeepsOnlyTheKey) {
+  TempFolder folder;
+  const std::string path = folder.file("ended");
+  std::string answers = "Ann\n25\n3\nY\n1\n";
+  for (int i = 0; i < 400; ++i) answers += "5\n1\n";
+  const std::string dead = answers;
+  for (int i = 0; i < 5000; ++i) answers += "x y z\n";
+  const Played ended = playOn(answers + "J\nafter\n", RecordingMode::Record, path, 7);
+  ASSERT_NE(ended.output.find("Failure. Game over."), std::string::npos) << ended.output;
+  const std::string file = contentsOf(path);
+  EXPECT_TRUE(endsWith(file, "\n\nJ\n")) << file.substr(file.size() - 40);
+  EXPECT_EQ(file.find('x'), std::string::npos);
+
+  // The old kind of recording, with every key before J kept, ends the same.
+  const std::string old = file.substr(0, file.size() - 2) + "x\ny\nJ\n";
+  writeFile(path, old);
+  EXPECT_EQ(playOn("", RecordingMode::Replay, path).output, ended.output);
+  EXPECT_EQ(playOn("", RecordingMode::Resume, path).status, 1);
 }
 
 }  // namespace

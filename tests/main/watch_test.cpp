@@ -53,12 +53,13 @@ Watched watchOn(const std::string& path, Watch watch = {}) {
   Use<ConsolePause> usePause(pause);
   NotedSleeper sleeper(h.output);
   Use<Sleeper> useSleeper(sleeper);
-  std::ostringstream errors;
   Watched watched;
-  watched.status = playRecording({RecordingMode::Replay, path}, std::nullopt, "test",
-                                 gloam::watched(watch, testing::seededPlay), errors);
+  const Result<int, RecordingRefusal> result =
+      playRecording({RecordingMode::Replay, path}, std::nullopt, "test",
+                    gloam::watched(watch, testing::seededPlay));
+  watched.status = result ? result.value() : exitCode(result.problem().status);
+  if (!result) watched.errors = result.problem().line + "\n";
   watched.output = h.text();
-  watched.errors = errors.str();
   watched.cues = h.cues.events;
   watched.waits = sleeper.waits;
   watched.keyboardRead = h.in.tellg() != 0;

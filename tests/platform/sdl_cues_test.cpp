@@ -21,6 +21,7 @@
 #include "main/game.hpp"
 #include "platform/console.hpp"
 #include "support/doubles.hpp"
+#include "support/recording_fixture.hpp"
 
 namespace gloam {
 namespace {
@@ -285,6 +286,7 @@ class TimedCues final : public CuePlayer {
     heard.push_back({std::string(path), mode, secondsTaken([&] { player_.play(path, mode); })});
   }
   void stop() override { player_.stop(); }
+  void settle() override { player_.settle(); }
 
   std::vector<Heard> heard;
 
@@ -330,6 +332,37 @@ TEST(SdlCuePlayerInGame, StartUpCueAndFightCuesPlayThroughTheLoadedLibrary) {
     EXPECT_LE(cue.seconds, 0.3 + kLate);
   }
   EXPECT_EQ(blows, 2);
+}
+
+// A replay runs faster than anyone types: it waits for the device before its first cue, and then
+// its cues sound and its synchronous cues hold it, as in play.
+TEST(SdlCuePlayerInGame, AReplayWaitsForTheDeviceAndItsSynchronousCuesHold) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  CueFolder folder;
+  fs::create_directory(folder.path() / "data");
+  writeTone(folder.path() / cuePath(Cue::Opening), 0.6);
+  writeTone(folder.path() / cuePath(Cue::Blow), 0.3);
+  const std::string path = (folder.path() / "fights.rec").string();
+  std::string fights = "Tester\n25\n0\nY\n1\n";
+  for (int i = 0; i < 30; ++i) fights += "1\n";
+  for (int i = 0; i < 10; ++i) fights += "5\n1\n";
+  {
+    testing::Harness h(fights);
+    ASSERT_TRUE(playRecording({RecordingMode::Record, path}, 3, "test", testing::seededPlay));
+  }
+  testing::Harness h;
+  SdlCuePlayer player({folder.path()});
+  TimedCues timed(player);
+  Use<CuePlayer> useTimed(timed);
+  ASSERT_TRUE(
+      playRecording({RecordingMode::Replay, path}, std::nullopt, "test", testing::seededPlay));
+  ASSERT_FALSE(timed.heard.empty());
+  EXPECT_EQ(timed.heard[0].path, cuePath(Cue::Opening));
+  int held = 0;
+  for (const TimedCues::Heard& cue : timed.heard) {
+    if (cue.path == cuePath(Cue::Blow) && cue.seconds >= 0.3 - kEarly) ++held;
+  }
+  EXPECT_GE(held, 2) << "the replay's blows did not hold it";
 }
 
 }  // namespace

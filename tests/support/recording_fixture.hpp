@@ -55,8 +55,8 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
 
 // The answers a recording holds; none when it is not one.
 inline std::vector<std::string> answersOf(const std::string& file) {
-  auto parsed = parseRecording(file);
-  return parsed.index() == 0 ? std::get<0>(parsed).answers : std::vector<std::string>{};
+  Result<Recording> parsed = parseRecording(file);
+  return parsed ? parsed->answers : std::vector<std::string>{};
 }
 
 // The answers from the `from`-th on, typed as lines.
@@ -85,15 +85,15 @@ inline Played playOn(const std::string& input, std::optional<RecordingMode> mode
   Harness h(input);
   PromptPause pause;
   Use<ConsolePause> usePause(pause);
-  std::ostringstream errors;
   Played played;
   if (mode) {
-    played.status = playRecording({*mode, path}, seed, "test", seededPlay, errors);
+    Result<int, RecordingRefusal> result = playRecording({*mode, path}, seed, "test", seededPlay);
+    played.status = result ? result.value() : exitCode(result.problem().status);
+    if (!result) played.errors = result.problem().line + "\n";
   } else {
     played.status = seededPlay(seed.value_or(0));
   }
   played.output = h.text();
-  played.errors = errors.str();
   played.cues = h.cues.events;
   return played;
 }

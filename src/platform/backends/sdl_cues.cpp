@@ -35,6 +35,9 @@ constexpr auto kSyncGrace = std::chrono::milliseconds(500);
 // How often a synchronous cue that outlasts its length is checked on.
 constexpr auto kSyncPoll = std::chrono::milliseconds(2);
 
+// The longest a shown game waits for the libraries to load and the device to open.
+constexpr auto kSettleLimit = std::chrono::milliseconds(2000);
+
 // The loading thread first lets the game print its first prompt: on a busy machine the prompt
 // does not wait behind the loading, and a game whose input is already over ends before the
 // audio stack is ever touched.
@@ -316,6 +319,10 @@ void SdlCuePlayer::stop() {
   std::lock_guard lock(shared_->mutex);
   shared_->pending.reset();
   if (shared_->device == Shared::Device::Open) shared_->sdl.haltChannel(-1);
+}
+
+void SdlCuePlayer::settle() {
+  waitUntilOpen(kSettleLimit);
 }
 
 bool SdlCuePlayer::waitUntilOpen(std::chrono::milliseconds limit) {

@@ -36,6 +36,7 @@ class SdlCuePlayer final : public CuePlayer {
 
   void play(std::string_view path, CueMode mode) override;
   void stop() override;
+  void settle() override;
 
   // Waits at most `limit` for the libraries to load and the device to open, or for either to
   // fail; true when the device is open.
