@@ -14,6 +14,7 @@
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
 #include "platform/pause.hpp"
+#include "platform/status.hpp"
 #include "records/arith.hpp"
 #include "records/tuning.hpp"
 
@@ -99,6 +100,7 @@ void arrive(Game& game) {
     game.visitLevel = last;
     game.currentLevel = last;
   }
+  current<StatusBoard>().showLevel(game.visitLevel, last);
   roomGreet();
   if (game.player.slot(ItemId::Torch).owned) {
     discoverItem(game.player, game.levels, game.visitLevel);
