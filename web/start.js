@@ -14,6 +14,7 @@ const muteSwitch = document.getElementById('mute');
 const line = document.getElementById('line');
 const recordingPath = '/game/recording';
 const stallMs = 20000;  // a download with no progress for this long has failed
+const scriptDeadlineMs = 60000;  // the game's script, whose progress cannot be seen
 
 let over = false;
 
@@ -98,8 +99,11 @@ async function fetchGame() {
 
 async function load(errors) {
   let failed = false;
-  const [{ default: createGame }, wasmBinary] =
-    await Promise.all([import('./gloam.js'), fetchGame()]);
+  // A script that never arrives fails like a download that stalls.
+  const script = Promise.race([import('./gloam.js'), new Promise((resolve, reject) => {
+    setTimeout(reject, scriptDeadlineMs, new Error('gloam.js stalled'));
+  })]);
+  const [{ default: createGame }, wasmBinary] = await Promise.all([script, fetchGame()]);
   const game = await createGame({
     wasmBinary,
     page: gameCalls,
