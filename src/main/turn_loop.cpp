@@ -14,6 +14,7 @@
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
 #include "platform/pause.hpp"
+#include "platform/status.hpp"
 #include "records/arith.hpp"
 
 namespace gloam {
@@ -98,6 +99,7 @@ void arrive(Game& game) {
     game.visiting = last;
     game.movedTo = last;
   }
+  current<StatusBoard>().showLevel(game.visitLevel, last);
   roomGreet();
   if (game.player.slot(ItemId::Torch).owned) {
     discoverItem(game.player, game.levels, game.visiting);

@@ -3,6 +3,7 @@
 
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
+#include "platform/status.hpp"
 #include "records/records.hpp"
 
 namespace gloam {
@@ -27,10 +28,10 @@ Player::Player(std::string name, int hp, int stomach, int awake, int gloamy, int
 
 namespace {
 
-// The three gauges share one rule with the fixed ceiling 100.
+// The three gauges share one rule with the fixed ceiling kGaugeCeiling.
 void setGauge(int& gauge, bool& dead, int v) {
-  if (v > 100) {
-    gauge = 100;
+  if (v > kGaugeCeiling) {
+    gauge = kGaugeCeiling;
   } else if (v > 0) {
     gauge = v;
   } else {
@@ -72,6 +73,16 @@ void Player::displayStatus() const {
         << "Attack: " << attack << " | Defense: " << defense << "\n"
         << "Awake: " << awake << " | Stomach: " << stomach << " | Gloamy: " << gloamy << "\n"
         << "Equipped: " << equipped.name << "\n";
+  current<StatusBoard>().showStatus({.name = name,
+                                     .hp = hp,
+                                     .maxHp = maxHp,
+                                     .attack = attack,
+                                     .defense = defense,
+                                     .awake = awake,
+                                     .stomach = stomach,
+                                     .gloamy = gloamy,
+                                     .gaugeCeiling = kGaugeCeiling,
+                                     .equipped = equipped.name});
 }
 
 }  // namespace gloam

@@ -107,6 +107,9 @@ struct Level {
   std::vector<Item> items;     // discovery takes from the back
 };
 
+// The top of the awake, stomach and gloamy gauges.
+inline constexpr int kGaugeCeiling = 100;
+
 class Player {
  public:
   std::string name;

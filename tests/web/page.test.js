@@ -117,8 +117,11 @@ async function paste(page, text) {
 }
 
 // The game's own words: the log's bare text, without what the player typed.
-const gameText = (page) => page.$eval('#log', (log) => [...log.childNodes]
-  .filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.data).join(''));
+const gameText = (page) => page.$eval('#log', (log) => {
+  const copy = log.cloneNode(true);
+  copy.querySelectorAll('.typed, .quiet').forEach((span) => span.remove());
+  return copy.textContent;
+});
 const typedText = (page) => page.$$eval('#log .typed', (spans) => spans.map((s) => s.textContent).join(''));
 const trace = (page) => page.evaluate(() => gloamPage.trace);
 
@@ -218,9 +221,8 @@ test('a missing cue is silent and shows nothing', async () => {
   await context.close();
 });
 
-test('a death ends in the pause, which takes any key, and then J', async () => {
-  const { page, context } = await open(`?seed=${SEED}&mute`);
-  // Bare fists at the hardest difficulty, always fighting: one answer a line.
+// Bare fists at the hardest difficulty, always fighting, one answer a line, until the pause.
+async function playToDeath(page) {
   const start = ['Bob', '25', '3', 'Y', '1'];
   await send(page, start);
   const round = ['1', '5', '1', '1', '1', '1', '1', '1', '1', '1'];
@@ -231,6 +233,12 @@ test('a death ends in the pause, which takes any key, and then J', async () => {
     fights.push(next);
     assert.ok(fights.length < 20000, 'the player never died');
   }
+  return { start, fights };
+}
+
+test('a death ends in the pause, which takes any key, and then J', async () => {
+  const { page, context } = await open(`?seed=${SEED}&mute`);
+  const { start, fights } = await playToDeath(page);
   assert.equal(await page.evaluate(() => gloamPage.waiting), 'key');
   await page.keyboard.press('x');
   await settled(page);
@@ -238,6 +246,12 @@ test('a death ends in the pause, which takes any key, and then J', async () => {
   await answer(page, 'J');
   assert.ok(await page.evaluate(() => gloamPage.over));
   assert.equal(await page.$eval('#line', (l) => l.disabled), true);
+  // The end is said, and the focus goes to playing again; the ended game is kept no longer.
+  assert.equal(await page.$eval('#notice', (n) => n.getAttribute('role')), 'status');
+  assert.match(await page.$eval('#notice', (n) => n.textContent), /The game is over\./);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Play again');
+  assert.equal(await page.$eval('#entry button', (b) => b.disabled), true);
+  assert.deepEqual(await keptGames(page), {});
   // The console reads one character for the pause where the page takes a key.
   const text = await gameText(page);
   const expected = onConsole(['--seed', SEED, '--mute'], `${[...start, ...fights].join('\n')}\nx\nJ\n`);
@@ -246,7 +260,7 @@ test('a death ends in the pause, which takes any key, and then J', async () => {
   await context.close();
 });
 
-test('the end of input ends the game, and an open page then stays idle', async () => {
+test('a waiting page stays idle, and Ctrl-D is the browser\'s, never the end of the game', async () => {
   const { page, context } = await open(`?seed=${SEED}&mute`);
   await send(page, START);
   const cdp = await page.createCDPSession();
@@ -259,17 +273,30 @@ test('the end of input ends the game, and an open page then stays idle', async (
   const waiting = await busy() - before;
   assert.ok(waiting < 0.1, `the page worked ${waiting} s in 2 s of waiting`);
 
+  const keptBefore = await kept(page);
   await page.focus('#line');
   await page.keyboard.down('Control');
   await page.keyboard.press('d');
   await page.keyboard.up('Control');
-  await page.waitForFunction(() => gloamPage.over);
-  assert.equal(await gameText(page), onConsole(['--seed', SEED, '--mute'], START.join('\n') + '\n'));
+  await settled(page);
+  assert.equal(await page.evaluate(() => gloamPage.over), false);
+  assert.equal(await kept(page), keptBefore, 'the kept game stays as the console would keep it');
+  const written = (await gameText(page)).length;
+  await answer(page, TURNS[0]);
+  assert.ok((await gameText(page)).length > written, 'the game answers the next line');
   await context.close();
 });
 
 const offers = (page) => page.$$eval('#log .quiet', (q) => q.filter((s) => /Go on with it/.test(s.textContent)).length);
-const kept = (page) => page.evaluate(() => localStorage.getItem('gloam.game'));
+// The recordings of the kept games, by key.
+const keptGames = (page) => page.evaluate(() => Object.fromEntries(Object.keys(localStorage)
+  .filter((k) => k.startsWith('gloam.game.')).map((k) => [k, JSON.parse(localStorage.getItem(k))])));
+// The one kept game's recording, or null when none is kept.
+async function kept(page) {
+  const games = Object.values(await keptGames(page));
+  assert.ok(games.length <= 1, `one kept game at most, not ${games.length}`);
+  return games.length === 0 ? null : games[0].recording;
+}
 
 test('a game in progress is offered after a reload and goes on where it stood', async () => {
   const first = [...START, ...TURNS.slice(0, 5)];
@@ -294,17 +321,6 @@ test('a game in progress is offered after a reload and goes on where it stood', 
   assert.equal(await gameText(page), expected);
   assert.equal(await kept(page), fs.readFileSync(file, 'utf8'));
 
-  // A game that is over is not offered again.
-  await page.focus('#line');
-  await page.keyboard.down('Control');
-  await page.keyboard.press('d');
-  await page.keyboard.up('Control');
-  await page.waitForFunction(() => gloamPage.over);
-  assert.equal(await kept(page), null);
-  await page.reload();
-  await settled(page);
-  assert.equal(await offers(page), 0);
-  assert.match(await gameText(page), /Enter your name: $/);
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -316,7 +332,7 @@ test('starting anew drops the kept game; full storage plays on without it, said 
   await settled(page);
   await send(page, ['2']);
   assert.match(await gameText(page), /^[^]*Enter your name: $/);
-  assert.doesNotMatch(await kept(page), new RegExp(START[0]), 'the old game is gone');
+  assert.equal(await kept(page), null, 'the old game is gone, and the new one has no answer yet');
   await send(page, ['Anew']);
   assert.match(await kept(page), /\nAnew\n$/);
 
@@ -361,14 +377,30 @@ test('mute is remembered; without storage the game plays on and says so once', a
   await context.close();
 });
 
-test('a bad option in the address is refused in one line, as on the console', async () => {
-  const { page, context } = await open('?seed=many');
-  await page.waitForFunction(() => gloamPage.over);
-  const said = await page.$$eval('#log .quiet', (q) => q.map((s) => s.textContent).join(''));
-  const run = spawnSync(consoleGame, ['--seed', 'many'], { encoding: 'utf8' });
-  assert.notEqual(run.status, 0);
-  assert.equal(said, run.stderr);
-  assert.equal(await gameText(page), '');
+test('an address the page cannot read is refused in its words, with a plain game offered', async () => {
+  const cases = [
+    ['?seed=many', /seed is a whole number from 0 to 18446744073709551615/],
+    ['?seed=18446744073709551616', /seed is a whole number/],
+    ['?seed=7&seed=8', /gives seed more than once \(7, 8\)/],
+    ['?mute=loud', /knows mute=1 and mute=0/],
+  ];
+  for (const [query, said] of cases) {
+    const { page, context } = await open(query);
+    assert.equal(await page.$eval('#notice', (n) => n.getAttribute('role')), 'alert', query);
+    assert.match(await page.$eval('#notice', (n) => n.textContent), said, query);
+    assert.equal(await gameText(page), '', query);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Play a new game');
+    await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+    await settled(page);
+    assert.equal(new URL(page.url()).search, '', query);
+    assert.match(await gameText(page), /Enter your name: $/, query);
+    await context.close();
+  }
+  // The same seed twice is one seed; mute=0 plays the cues.
+  const { page, context } = await open('?seed=7&seed=7&mute=0');
+  await answer(page, START[0]);
+  assert.equal(await page.$eval('#mute', (m) => m.checked), false);
+  await page.waitForFunction(() => gloamPage.trace.some((e) => e.what === 'cue-start'));
   await context.close();
 });
 
@@ -379,5 +411,240 @@ test('the first prompt comes soon after the page opens', async () => {
   assert.match(await gameText(page), /Enter your name: $/);
   console.log(`first prompt ${first.at.toFixed(0)} ms after the page was opened`);
   assert.ok(first.at < 5000);
+  await context.close();
+});
+
+// ---- what a demanding player and an adversary found ----
+
+test('a pasted thousand lines are read in slices: the page stays responsive and follows', async () => {
+  const { page, context } = await open(`?seed=${SEED}&mute`, (p) => p.evaluateOnNewDocument(() => {
+    window.longestGap = 0;
+    let last = performance.now();
+    setInterval(() => {
+      const now = performance.now();
+      window.longestGap = Math.max(window.longestGap, now - last);
+      last = now;
+    }, 20);
+  }));
+  await send(page, START);
+  const started = Date.now();
+  await paste(page, '4\n'.repeat(1000));
+  await page.waitForFunction(() => gloamPage.trace.filter((e) => e.what === 'read').length >= 1000 + 5,
+    { timeout: 120000, polling: 200 });
+  await settled(page);
+  const gap = await page.evaluate(() => window.longestGap);
+  console.log(`1000 pasted lines read in ${Date.now() - started} ms; longest freeze ${gap.toFixed(0)} ms`);
+  assert.ok(gap < 1000, `the page froze for ${gap} ms`);
+  assert.ok(await page.$eval('#log', (l) => l.scrollHeight - l.scrollTop - l.clientHeight < 2));
+  await context.close();
+});
+
+test('a cue that never arrives holds the game only until its deadline, and Mute frees it at once', async () => {
+  const stall = async (p) => {
+    await p.setRequestInterception(true);
+    p.on('request', (r) => { if (!r.url().endsWith('/data/13.wav')) r.continue(); });
+  };
+  for (const release of ['deadline', 'mute']) {
+    const { page, context } = await open(`?seed=${SEED}`, stall);
+    await answer(page, 'Tester');
+    await send(page, ['30', '1', 'Y', '1', '4', '5']);
+    // The first blow of the fight plays the stalled cue synchronously.
+    await page.evaluate(() => { document.getElementById('line').value = '1'; document.getElementById('entry').requestSubmit(); });
+    const asked = Date.now();
+    await page.waitForFunction(() => gloamPage.trace.some((e) => e.what === 'cue' && e.path === 'data/13.wav' && e.sync));
+    if (release === 'mute') await page.click('#mute');
+    await settled(page);
+    const held = Date.now() - asked;
+    assert.ok(held < (release === 'mute' ? 1500 : 6000), `${release}: held ${held} ms`);
+    if (release === 'mute') {
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'line', 'focus goes back to the line');
+    }
+    await context.close();
+  }
+});
+
+test('two tabs keep two games; nothing is kept before the first answer; the offer names its seed', async () => {
+  const context = await browser.createBrowserContext();
+  const tab = async (query) => {
+    const page = await context.newPage();
+    await page.goto(base + query);
+    await settled(page);
+    return page;
+  };
+  const idle = await tab('?seed=9&mute');
+  await idle.close({ runBeforeUnload: true });
+  const a = await tab('?seed=7&mute');
+  const b = await tab('?seed=8&mute');
+  assert.equal(await offers(b), 0, 'a page that was only opened keeps nothing');
+  await send(a, START);
+  await send(b, START);
+  await a.close({ runBeforeUnload: true });
+  await b.close({ runBeforeUnload: true });
+  const c = await tab('?mute');
+  const games = Object.values(await keptGames(c));
+  assert.deepEqual(games.map((g) => /\nseed (\d+)\n/.exec(g.recording)[1]).sort(), ['7', '8']);
+  assert.match(await c.$eval('#log', (l) => l.textContent), /kept \(seed 8, last played [^)]+\)/);
+  // Another tab meanwhile is offered the other game, never the same one.
+  const d = await tab('?mute');
+  assert.match(await d.$eval('#log', (l) => l.textContent), /kept \(seed 7, /);
+  await context.close();
+});
+
+test('the view follows the answers after the log shrinks or was scrolled back', async () => {
+  const { page, context } = await open(`?seed=${SEED}&mute`, (p) => p.setViewport({ width: 400, height: 800 }));
+  await send(page, [...START, '4', '4', '3', '0']);
+  const below = () => page.$eval('#log', (l) => l.scrollHeight - l.scrollTop - l.clientHeight);
+  await page.setViewport({ width: 400, height: 380 });  // a phone's keyboard opens
+  await answer(page, '4');
+  assert.ok(await below() < 2, `${await below()} px below after shrinking`);
+  await page.$eval('#log', (l) => { l.scrollTop = 0; });
+  await answer(page, '4');
+  assert.ok(await below() < 2, `${await below()} px below after scrolling back`);
+  await context.close();
+});
+
+test('the focus goes back to the line after Enter or Mute is used', async () => {
+  const { page, context } = await open(`?seed=${SEED}`);
+  await send(page, START);
+  await page.type('#line', '4');
+  await page.click('#entry button');
+  await settled(page);
+  await page.keyboard.type('5');
+  await page.keyboard.press('Enter');
+  await settled(page);
+  const reads = (await trace(page)).filter((e) => e.what === 'read').map((e) => e.text);
+  assert.deepEqual(reads.slice(-2), ['4', '5']);
+  await page.click('#mute');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'line');
+  await page.keyboard.press('Space');
+  assert.equal(await page.$eval('#mute', (m) => m.checked), true, 'Space types, it does not unmute');
+  await context.close();
+});
+
+test('a failed load says so in one announced sentence and offers to try again', async () => {
+  const failures = {
+    'no game code': (r) => r.url().endsWith('/gloam.wasm') && r.respond({ status: 404 }),
+    'no game script': (r) => r.url().endsWith('/gloam.js') && r.respond({ status: 404 }),
+    'a bad module': (r) => r.url().endsWith('/gloam.wasm') &&
+      r.respond({ status: 200, contentType: 'application/wasm', body: Buffer.from('not a module') }),
+    'a broken connection': (r) => r.url().endsWith('/gloam.wasm') && r.abort('connectionreset'),
+  };
+  for (const [name, fail] of Object.entries(failures)) {
+    const { page, context } = await open('', async (p) => {
+      await p.setRequestInterception(true);
+      p.on('request', (r) => fail(r) || r.continue());
+    });
+    await page.waitForFunction(() => gloamPage.trace.some((e) => e.what === 'load-failed'));
+    assert.equal(await page.$eval('#notice', (n) => n.getAttribute('role')), 'alert', name);
+    assert.equal(await page.$eval('#notice', (n) => n.firstChild.data),
+      'The game could not be loaded. Check the connection and try again.', name);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Try again', name);
+    assert.equal(await page.$eval('#log', (l) => l.textContent), '', name);
+    await context.close();
+  }
+});
+
+test('a corrupt kept game is said in the page\'s words and a new game offered', async () => {
+  const { page, context } = await open(`?seed=${SEED}&mute`);
+  await page.evaluate(() => localStorage.setItem('gloam.game.broken',
+    JSON.stringify({ saved: Date.now(), recording: 'gloam-recording 1 1.0.0\nseed 7\nzzz\n\\q\n' })));
+  await page.reload();
+  await settled(page);
+  await send(page, ['1']);
+  await page.waitForFunction(() => gloamPage.over);
+  const said = await page.$eval('#notice', (n) => n.textContent);
+  assert.match(said, /The kept game could not be read/);
+  assert.doesNotMatch(await page.$eval('body', (b) => b.textContent), /\/game\//);
+  assert.deepEqual(await keptGames(page), {});
+  await context.close();
+});
+
+test('the status panel shows the values of the status lines, and a marked name stays isolated', async () => {
+  const name = 'Te\u202Ester';
+  const { page, context } = await open(`?seed=${SEED}&mute`);
+  await send(page, [name, ...START.slice(1), ...TURNS.slice(0, 8)]);
+  const text = await gameText(page);
+  const blocks = [...text.matchAll(/HP: (\d+) \/ (\d+)\nAttack: (\d+) \| Defense: (\d+)\nAwake: (\d+) \| Stomach: (\d+) \| Gloamy: (\d+)\nEquipped: (.*)\n/g)];
+  const lastBlock = blocks.at(-1);
+  const field = (f) => page.$eval(`#status [data-field="${f}"]`, (e) => e.textContent);
+  assert.equal(await field('hp'), `${lastBlock[1]} of ${lastBlock[2]}`);
+  assert.equal(await field('attack'), lastBlock[3]);
+  assert.equal(await field('defense'), lastBlock[4]);
+  assert.equal(await field('awake'), `${lastBlock[5]} of 100`);
+  assert.equal(await field('stomach'), `${lastBlock[6]} of 100`);
+  assert.equal(await field('gloamy'), `${lastBlock[7]} of 100`);
+  assert.equal(await field('equipped'), lastBlock[8] || 'nothing');
+  assert.equal(await field('level'), `${[...text.matchAll(/Lvl: (\d+)/g)].at(-1)[1]} of 30`);
+  assert.equal(await field('name'), name);
+  // The panel is no live region: its updates are read when asked for.
+  assert.equal(await page.$eval('#status', (s) => s.closest('[aria-live]')), null);
+  // The name's mark is isolated in the log, so the rest of its line reads left to right.
+  assert.ok(await page.$$eval('#log bdi', (b) => b.length > 0 && b.every((e) => e.textContent === 'Te\u202Ester')));
+  await context.close();
+});
+
+// ---- accessibility ----
+
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+async function axeViolations(page) {
+  await page.evaluate(axeSource);
+  const result = await page.evaluate(() => axe.run(document, { resultTypes: ['violations'] }));
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+test('axe finds no violation at desktop and phone widths, while playing and at the end', async () => {
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 375, height: 667 }]) {
+    const { page, context } = await open(`?seed=${SEED}&mute`, (p) => p.setViewport(viewport));
+    await send(page, [...START, ...TURNS.slice(0, 8)]);
+    const playing = await axeViolations(page);
+    console.log(`axe at ${viewport.width} px while playing: ${playing.length} violations`);
+    assert.deepEqual(playing, []);
+    await context.close();
+    const ended = await open(`?seed=${SEED}&mute`, (p) => p.setViewport(viewport));
+    await playToDeath(ended.page);
+    await ended.page.keyboard.press('x');
+    await settled(ended.page);
+    await answer(ended.page, 'J');
+    const atEnd = await axeViolations(ended.page);
+    console.log(`axe at ${viewport.width} px at the end: ${atEnd.length} violations`);
+    assert.deepEqual(atEnd, []);
+    await ended.context.close();
+  }
+});
+
+// Relative luminance and contrast, as WCAG defines them.
+function contrast(a, b) {
+  const lum = (rgb) => {
+    const [r, g, bl] = rgb.match(/\d+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [hi, lo] = [lum(a), lum(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+test('what axe cannot see: control edges, more contrast and forced colours', async () => {
+  const { page, context } = await open(`?seed=${SEED}&mute`);
+  await send(page, START);
+  const edges = async () => page.evaluate(() => ['#line', '#entry button'].map((s) => {
+    const e = document.querySelector(s);
+    return [getComputedStyle(e).borderTopColor, getComputedStyle(e).backgroundColor,
+      getComputedStyle(document.body).backgroundColor];
+  }));
+  for (const [edge, field, paper] of await edges()) {
+    assert.ok(contrast(edge, field) >= 3, `edge ${edge} on ${field}`);
+    assert.ok(contrast(edge, paper) >= 3, `edge ${edge} on ${paper}`);
+  }
+  const normal = await edges();
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+  assert.notDeepEqual(await edges(), normal, 'more contrast changes the colours');
+  await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  const typed = await page.$eval('#log .typed', (s) => getComputedStyle(s).fontWeight);
+  const game = await page.$eval('#log', (l) => getComputedStyle(l).fontWeight);
+  assert.notEqual(typed, game, 'answers differ from the game by more than colour');
   await context.close();
 });

@@ -1,6 +1,7 @@
-// The game in a web page: its console, closing pause and cue player talk to the page's script
-// (web/page.js, `gloamPage`). A read waits on the page through asyncify, so the browser stays
-// idle until the player answers.
+// The game in a web page: its console, closing pause, cue player and status board talk to the
+// page's script through the calls web/game_calls.js declares, which the page hands the game as
+// `Module.page`. A read waits on the page through asyncify, so the browser stays idle until the
+// player answers.
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -16,6 +17,7 @@
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
 #include "platform/pause.hpp"
+#include "platform/status.hpp"
 
 namespace gloam {
 
@@ -23,17 +25,29 @@ namespace {
 
 // Waits for the page's next line and returns its length in UTF-8 bytes, line break included, or
 // -1 once the input has ended; takeLine then copies that many bytes.
-EM_ASYNC_JS(int, awaitLine, (), { return await gloamPage.nextLine(); });
+EM_ASYNC_JS(int, awaitLine, (), { return await Module.page.nextLine(); });
 EM_JS(void, takeLine, (char* into, int size),
-      { gloamPage.takeLine(HEAPU8.subarray(into, into + size)); });
-EM_JS(int, lineWaiting, (), { return gloamPage.lineWaiting() ? 1 : 0; });
-EM_ASYNC_JS(void, awaitKey, (), { await gloamPage.nextKey(); });
+      { Module.page.takeLine(HEAPU8.subarray(into, into + size)); });
+EM_JS(int, lineWaiting, (), { return Module.page.linesWaiting() ? 1 : 0; });
+EM_ASYNC_JS(void, awaitKey, (), { await Module.page.nextKey(); });
 EM_JS(void, showText, (const char* text, int size),
-      { gloamPage.write(HEAPU8.slice(text, text + size)); });
-EM_JS(void, startCue, (const char* path), { gloamPage.playCue(UTF8ToString(path), false); });
+      { Module.page.write(HEAPU8.slice(text, text + size)); });
+EM_JS(void, startCue, (const char* path), { Module.page.playCue(UTF8ToString(path), false); });
 EM_ASYNC_JS(void, playCueToEnd, (const char* path),
-            { await gloamPage.playCue(UTF8ToString(path), true); });
-EM_JS(void, stopCue, (), { gloamPage.stopCue(); });
+            { await Module.page.playCue(UTF8ToString(path), true); });
+EM_JS(void, stopCue, (), { Module.page.stopCue(); });
+EM_JS(void, panelLevel, (int level, int last), { Module.page.showLevel(level, last); });
+// clang-format off
+EM_JS(void, panelStatus,
+      (const char* name, int nameSize, const char* equipped, int equippedSize, const int* values), {
+  const at = values >> 2;
+  Module.page.showStatus({
+    name: UTF8ToString(name, nameSize), hp: HEAP32[at], maxHp: HEAP32[at + 1],
+    attack: HEAP32[at + 2], defense: HEAP32[at + 3], awake: HEAP32[at + 4],
+    stomach: HEAP32[at + 5], gloamy: HEAP32[at + 6], gaugeCeiling: HEAP32[at + 7],
+    equipped: UTF8ToString(equipped, equippedSize)});
+});
+// clang-format on
 
 // The page's input, one line at a time.
 class PageInput final : public std::streambuf {
@@ -113,6 +127,18 @@ class PageCuePlayer final : public CuePlayer {
   void stop() override { stopCue(); }
 };
 
+// The status panel above the log shows what the status lines show.
+class PageStatusBoard final : public StatusBoard {
+ public:
+  void showLevel(int level, int last) override { panelLevel(level, last); }
+  void showStatus(const StatusView& s) override {
+    const int values[] = {s.hp,    s.maxHp,   s.attack, s.defense,
+                          s.awake, s.stomach, s.gloamy, s.gaugeCeiling};
+    panelStatus(s.name.data(), static_cast<int>(s.name.size()), s.equipped.data(),
+                static_cast<int>(s.equipped.size()), values);
+  }
+};
+
 // The browser's wall clock counts whole milliseconds, so a pick by the remainder of the count
 // would always come out 0. The digits below the millisecond are unknowable here, as they are
 // noise on a terminal's clock: they come from the random device instead.
@@ -135,12 +161,14 @@ std::ostream pageOut(&pageOutput);
 Console pageConsole{pageIn, pageOut};
 PagePause pagePause;
 PageClock pageClock;
+PageStatusBoard pageStatusBoard;
 
-// The page's console, pause and clock stand in for the terminal's for the whole run; a seeded
-// game still installs its own clock over this one.
+// The page's console, pause, clock and status board stand in for the terminal's for the whole run;
+// a seeded game still installs its own clock over this one.
 Use<Console> useConsole(pageConsole);
 Use<ConsolePause> usePause(pagePause);
 Use<Clock> useClock(pageClock);
+Use<StatusBoard> useStatusBoard(pageStatusBoard);
 
 }  // namespace
 
