@@ -99,7 +99,7 @@ void arrive(Game& game) {
     game.visiting = last;
     game.movedTo = last;
   }
-  current<StatusBoard>().showLevel(game.visitLevel, last);
+  current<StatusBoard>().showLevel(game.visiting, last);
   roomGreet();
   if (game.player.slot(ItemId::Torch).owned) {
     discoverItem(game.player, game.levels, game.visiting);
