@@ -118,7 +118,13 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string requestText(Request request) {
-  if (request == Request::Version) return "gloam (Gloamer's Labyrinth) " GLOAM_VERSION "\n";
+  // The name and version, then the holder and the licence, as LICENSE states them.
+  if (request == Request::Version) {
+    return "gloam (Gloamer's Labyrinth) " GLOAM_VERSION
+           "\n"
+           "Copyright (c) 2026 The Gloamer's Labyrinth authors\n"
+           "MIT licence: free to use, change and pass on; there is NO WARRANTY.\n";
+  }
   return "Usage: gloam [--seed N] [--mute] [--record FILE]\n"
          "       gloam [--mute] --resume FILE | --replay FILE\n"
          "       gloam --help | --version\n"
