@@ -3,7 +3,8 @@
 // scripts/try-release:
 //   node page_try.js ADDRESS INDEX_FILE SEED ANSWERS OUTPUT
 // ADDRESS is the folder served by a static server: the seeded game is played there, muted, its
-// answers pasted as one page, and the game's text is written to OUTPUT. The licence and a cue
+// answers pasted as one page and the input ended with Ctrl-D, and the game's text is written to
+// OUTPUT. The licence and a cue
 // must be served beside the page. INDEX_FILE is the same page opened from the disk, which must
 // say how to serve it.
 
@@ -37,6 +38,10 @@ async function main() {
       document.getElementById('line').dispatchEvent(
         new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
     }, fs.readFileSync(answersFile, 'utf8'));
+    // Ctrl-D ends the input once the pasted lines are read, and with it the game.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyD');
+    await page.keyboard.up('Control');
     await page.waitForFunction(() => gloamPage.over, { timeout: 60000 });
     const text = await page.$eval('#log', (log) => [...log.childNodes]
       .filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.data).join(''));
