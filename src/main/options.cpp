@@ -162,7 +162,13 @@ ExitStatus printRequest(Request request) {
 }
 
 std::string requestText(Request request) {
-  if (request == Request::Version) return "gloam (Gloamer's Labyrinth) " GLOAM_VERSION "\n";
+  // The name and version, then the holder and the licence, as LICENSE states them.
+  if (request == Request::Version) {
+    return "gloam (Gloamer's Labyrinth) " GLOAM_VERSION
+           "\n"
+           "Copyright (c) 2026 The Gloamer's Labyrinth authors\n"
+           "MIT licence: free to use, change and pass on; there is NO WARRANTY.\n";
+  }
   return "Usage: gloam [--seed N] [--mute] [--record FILE]\n"
          "       gloam --daily [--mute] [--record FILE]\n"
          "       gloam [--mute] --resume FILE | --replay FILE\n"

@@ -39,9 +39,10 @@ std::optional<std::filesystem::path> findCue(std::string_view path,
 std::filesystem::path executableDir() {
   std::filesystem::path exe;
 #if defined(_WIN32)
-  char buffer[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-  if (length > 0 && length < MAX_PATH) exe = std::filesystem::path(std::string(buffer, length));
+  // The wide name, whole whatever letters the folders have.
+  wchar_t buffer[MAX_PATH];
+  DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+  if (length > 0 && length < MAX_PATH) exe = std::filesystem::path(std::wstring(buffer, length));
 #elif defined(__APPLE__)
   char buffer[4096];
   std::uint32_t size = sizeof buffer;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -50,8 +51,17 @@ TEST(OptionsEndToEnd, HelpAndVersionPrintTheirTextAndPlayNothing) {
   ExeRun version = runExe(kAnswers, 5.0, "", {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.errors, "");
-  EXPECT_EQ(version.output, "gloam (Gloamer's Labyrinth) " GLOAM_VERSION "\n");
   EXPECT_TRUE(std::regex_match(GLOAM_VERSION, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+")));
+  // The name and version first, the licence line last, and the holder as LICENSE names it.
+  std::ifstream licence(GLOAM_SOURCE_DIR "/LICENSE");
+  std::string title, blank, holder;
+  std::getline(licence, title);
+  std::getline(licence, blank);
+  std::getline(licence, holder);
+  EXPECT_EQ(title, "MIT License");
+  EXPECT_EQ(version.output, "gloam (Gloamer's Labyrinth) " GLOAM_VERSION "\n" + holder +
+                                "\nMIT licence: free to use, change and pass on; there is NO "
+                                "WARRANTY.\n");
 }
 
 TEST(OptionsEndToEnd, HelpOrVersionThatCannotBeWrittenFails) {

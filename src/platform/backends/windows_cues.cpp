@@ -17,14 +17,15 @@ class SystemCuePlayer final : public CuePlayer {
  public:
   void play(std::string_view path, CueMode mode) override {
     std::optional<std::filesystem::path> found = findCue(path, roots_);
-    std::string file = found ? found->string() : std::string(path);
+    // The wide path: a folder named outside the system's code page still reaches the player.
+    std::filesystem::path file = found ? *found : std::filesystem::path(path);
     // SND_NODEFAULT: a missing or unplayable file stays silent instead of sounding the
     // system's default beep.
     DWORD flags = SND_FILENAME | SND_NODEFAULT;
     if (mode == CueMode::Async) flags |= SND_ASYNC;
-    PlaySoundA(file.c_str(), nullptr, flags);
+    PlaySoundW(file.c_str(), nullptr, flags);
   }
-  void stop() override { PlaySoundA(nullptr, nullptr, SND_PURGE | SND_ASYNC); }
+  void stop() override { PlaySoundW(nullptr, nullptr, SND_PURGE | SND_ASYNC); }
 
  private:
   std::vector<std::filesystem::path> roots_ = cueRoots();
