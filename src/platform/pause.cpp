@@ -59,7 +59,6 @@ PausedTerminal paused;
 volatile std::sig_atomic_t keyModeWanted = 0;  // a continued game puts key mode back only while set
 
 // The signals that end the game, and those that suspend it and bring it back.
-constexpr std::array<int, 4> kEnding{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array<int, 6> kHandled{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT};
 std::array<struct sigaction, kHandled.size()> previous{};
 std::array<bool, kHandled.size()> replaced{};
