@@ -7,16 +7,29 @@ STYLE: careful (fights, looks around, equips the strongest weapon, eats when low
        curious (careful, and also uses every new kind of item once, weapons too), reckless (fights only),
        gunner (fighter, but fires a gun with or without its ammunition),
        fighter (careful, but fights every enemy instead of blowing it up)."""
+import json
+import os
 import re
 import subprocess
 import sys
 
-WEAPONS = {"Jason's Machete": 22, "Knife": 16, "Brass Knuckles": 12, "Shield": 14,
-           ".357 Snub nose": 35, "M1903": 45}
-AMMO = {".357 Snub nose": ".357 bullets", "M1903": "M1903 ammo"}
-FOOD = ["Crispy Chicken Tenders", "Burnt Pidzer", "Rolled Joint", "Bowl", "Cigarettes",
-        "Computer"]
-RISKY = {".357 Snub nose", "Killdozer", "qwz07's plane", "Gloambot"}
+
+
+def item_facts(binary):
+    """What the game does with each item, from gloam_item_facts beside the replay program."""
+    facts = os.path.join(os.path.dirname(os.path.abspath(binary)), "gloam_item_facts")
+    return json.loads(subprocess.run([facts], capture_output=True, check=True).stdout)
+
+
+def learn(binary):
+    global WEAPONS, AMMO, FOOD
+    facts = item_facts(binary)
+    fists = facts[0]["damage"]
+    WEAPONS = {f["name"]: f["damage"] for f in facts if f["damage"] > fists}
+    AMMO = {f["name"]: f["ammunition"] for f in facts if f["ammunition"]}
+    # Whatever raises a gauge or health when used, the most health first.
+    gains = [f for f in facts if max(f["use"].values()) > 0]
+    FOOD = [f["name"] for f in sorted(gains, key=lambda f: -f["use"]["hp"])]
 
 
 def replay(binary, script):
@@ -34,8 +47,9 @@ def listing(text):
 def main():
     binary, seed, levels, difficulty, style = sys.argv[1:6]
     most = int(sys.argv[6]) if len(sys.argv) > 6 else 1500
+    learn(binary)
     seed = int(seed)
-    script = bytes([seed >> 8, seed & 0xFF]) + f"Bot{seed}\n{levels}\n{difficulty}\nI\nY\n1\n".encode()
+    script = seed.to_bytes(8, "big") + f"Bot{seed}\n{levels}\n{difficulty}\nI\nY\n1\n".encode()
     looked, used, plan, saved = set(), set(), [], set()
     blocked_last = False
     for _ in range(most):

@@ -14,6 +14,7 @@ an old input from reaching its situation.
 - death:   25 levels, hardest, bare fists, no healing; the game ends in death.
 - victory: 25 levels, normal, pipe bombs where they are found; the game ends in victory.
 """
+import json
 import os
 import re
 import select
@@ -29,12 +30,20 @@ INVENTORY = "Enter an item number and then 1 to equip or 2 to trash it.\n"
 PAUSE = "Press any key to continue . . . "
 STATUS = re.compile(r"HP: (-?\d+) / (-?\d+)\n.*?\nEquipped: ([^\n]*)\n", re.S)
 LISTING = re.compile(r"\| #(\d+) ([^:]+): [^|]*? Qty: (-?\d+) ")
-ITEM_NAMES = re.findall(r'\{"([^"]+)", "',
-                        open(os.path.join(ROOT, "src/records/item.cpp")).read())[2:]
 
-WEAPONS = ["M1903", ".357 Snub nose", "Jason's Machete", "Knife", "Shield", "Brass Knuckles"]
-AMMO = {"M1903": "M1903 ammo", ".357 Snub nose": ".357 bullets"}
-HEALS = ["Crispy Chicken Tenders", "Rolled Joint", "Bowl", "Cigarettes"]
+
+def item_facts():
+    """What the game does with each item, from gloam_item_facts beside the game."""
+    facts = os.path.join(os.path.dirname(EXE), "gloam_item_facts")
+    return json.loads(subprocess.run([facts], capture_output=True, check=True).stdout)
+
+
+FACTS = item_facts()
+ITEM_NAMES = [f["name"] for f in FACTS[1:]]  # the Fists are never found
+WEAPONS = [f["name"] for f in sorted(FACTS, key=lambda f: -f["damage"])
+           if f["damage"] > FACTS[0]["damage"]]
+AMMO = {f["name"]: f["ammunition"] for f in FACTS if f["ammunition"]}
+HEALS = [f["name"] for f in sorted(FACTS, key=lambda f: -f["use"]["hp"]) if f["use"]["hp"] > 0]
 
 
 class Game:

@@ -12,10 +12,14 @@
 #include <conio.h>
 #include <io.h>
 #else
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
+#include <cstddef>
 #endif
 
 namespace gloam {
@@ -44,28 +48,128 @@ void readKey() {
   readKeyPress(STDIN_FILENO);
 }
 
-// Puts the terminal in raw mode for its lifetime. Signal keys are plain keys meanwhile, so no
-// Ctrl-C can end the game with the terminal left raw.
-class RawTerminal {
+// The pause's terminal, for the signal handlers below. Written only while those signals are
+// blocked, so a handler never sees it half made.
+struct PausedTerminal {
+  int fd = -1;
+  termios saved{};    // as the pause found it
+  termios keyMode{};  // one key at a time, no echo; the signal keys still work
+};
+PausedTerminal paused;
+volatile std::sig_atomic_t keyModeWanted = 0;  // a continued game puts key mode back only while set
+
+// The signals that end the game, and those that suspend it and bring it back.
+constexpr std::array<int, 6> kHandled{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT};
+std::array<struct sigaction, kHandled.size()> previous{};
+std::array<bool, kHandled.size()> replaced{};
+
+std::size_t indexOf(int signal) {
+  std::size_t k = 0;
+  while (kHandled[k] != signal) ++k;
+  return k;
+}
+
+sigset_t handledSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kHandled) sigaddset(&set, signal);
+  return set;
+}
+
+void restoreTerminal() {
+  while (tcsetattr(paused.fd, TCSANOW, &paused.saved) != 0 && errno == EINTR) {
+  }
+}
+
+// The game ends as the signal would have ended it, with the terminal as it was.
+void onEnding(int signal) {
+  const int kept = errno;
+  restoreTerminal();
+  sigaction(signal, &previous[indexOf(signal)], nullptr);
+  raise(signal);  // delivered with the previous action once this handler returns
+  errno = kept;
+}
+
+// Suspended, the shell gets its terminal back as it was; continued, the pause's key mode
+// returns (SIGCONT's handler) and the wait goes on.
+void onSuspend(int) {
+  const int kept = errno;
+  restoreTerminal();
+  sigaction(SIGTSTP, &previous[indexOf(SIGTSTP)], nullptr);
+  sigset_t suspend;
+  sigemptyset(&suspend);
+  sigaddset(&suspend, SIGTSTP);
+  raise(SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &suspend, nullptr);  // stops here until continued
+  pthread_sigmask(SIG_BLOCK, &suspend, nullptr);
+  struct sigaction again {};
+  again.sa_handler = onSuspend;
+  again.sa_mask = handledSet();
+  sigaction(SIGTSTP, &again, nullptr);
+  // An orphaned process group is never stopped: the wait goes on at once.
+  if (keyModeWanted != 0) tcsetattr(paused.fd, TCSANOW, &paused.keyMode);
+  errno = kept;
+}
+
+void onContinue(int) {
+  const int kept = errno;
+  if (keyModeWanted != 0) tcsetattr(paused.fd, TCSANOW, &paused.keyMode);
+  errno = kept;
+}
+
+// For its lifetime the terminal takes one key at a time without echo, and every way out of the
+// game (a signal key, a signal from elsewhere, a suspension) leaves it as it was. Signals the
+// game was started to ignore stay ignored.
+class KeyMode {
  public:
-  explicit RawTerminal(int fd) : fd_(fd), raw_(tcgetattr(fd, &saved_) == 0) {
-    if (!raw_) return;
-    termios raw = saved_;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    raw_ = tcsetattr(fd, TCSANOW, &raw) == 0;
+  explicit KeyMode(int fd) {
+    termios saved{};
+    if (tcgetattr(fd, &saved) != 0) return;
+    const sigset_t handled = handledSet();
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &handled, &before);
+    paused.fd = fd;
+    paused.saved = saved;
+    paused.keyMode = saved;
+    paused.keyMode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    paused.keyMode.c_cc[VMIN] = 1;
+    paused.keyMode.c_cc[VTIME] = 0;
+    struct sigaction action {};
+    action.sa_mask = handled;  // no handler runs inside another
+    for (std::size_t k = 0; k < kHandled.size(); ++k) {
+      const int signal = kHandled[k];
+      sigaction(signal, nullptr, &previous[k]);
+      replaced[k] = previous[k].sa_handler != SIG_IGN;
+      if (!replaced[k]) continue;
+      action.sa_handler = signal == SIGTSTP ? onSuspend : signal == SIGCONT ? onContinue : onEnding;
+      sigaction(signal, &action, nullptr);
+    }
+    keyModeWanted = 1;
+    active_ = tcsetattr(fd, TCSANOW, &paused.keyMode) == 0;
+    if (!active_) putBack();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
   }
-  ~RawTerminal() {
-    if (raw_) tcsetattr(fd_, TCSANOW, &saved_);
+  ~KeyMode() {
+    if (!active_) return;
+    const sigset_t handled = handledSet();
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &handled, &before);
+    putBack();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);  // what came meanwhile acts as it would have
   }
-  RawTerminal(const RawTerminal&) = delete;
-  RawTerminal& operator=(const RawTerminal&) = delete;
+  KeyMode(const KeyMode&) = delete;
+  KeyMode& operator=(const KeyMode&) = delete;
 
  private:
-  int fd_;
-  termios saved_{};
-  bool raw_;
+  static void putBack() {
+    keyModeWanted = 0;
+    restoreTerminal();
+    for (std::size_t k = 0; k < kHandled.size(); ++k) {
+      if (replaced[k]) sigaction(kHandled[k], &previous[k], nullptr);
+      replaced[k] = false;
+    }
+  }
+  bool active_ = false;
 };
 
 #endif
@@ -74,8 +178,10 @@ class RawTerminal {
 
 #ifndef _WIN32
 void readKeyPress(int fd) {
-  RawTerminal raw(fd);
-  // One read takes a whole key, escape sequences of arrow keys included.
+  KeyMode keyMode(fd);
+  // One read takes a whole key, escape sequences of arrow keys included. A suspension or another
+  // signal that lets the game go on interrupts it: the wait goes on. A closed terminal (0 or
+  // EIO) ends it.
   char keys[16];
   while (read(fd, keys, sizeof keys) < 0 && errno == EINTR) {
   }

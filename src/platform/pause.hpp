@@ -28,8 +28,10 @@ template <>
 ConsolePause& defaultOf<ConsolePause>();
 
 #ifndef _WIN32
-// Waits for one key press on the terminal `fd`, with neither Enter nor echo, and puts the
-// terminal's settings back afterwards.
+// Waits for one key press on the terminal `fd`, with neither Enter nor echo; the signal keys keep
+// their meaning (Ctrl-C ends the game, Ctrl-Z suspends it and the wait goes on after `fg`). The
+// terminal's settings are put back however the wait ends: the key, the end of input, a closed
+// terminal or a signal that ends the game (SIGINT, SIGTERM, SIGHUP, SIGQUIT).
 void readKeyPress(int fd);
 #endif
 

@@ -1,37 +1,33 @@
 #include "records/random.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <utility>
 
 namespace gloam {
 
-namespace {
+Mt19937::Mt19937(std::uint32_t seed) {
+  state_[0] = seed;
+}
 
-// Lemire's multiply-and-reject: unbiased, and the same on every platform.
-std::uint32_t boundedDraw(std::mt19937& engine, std::uint32_t bound) {
-  std::uint64_t product = std::uint64_t{static_cast<std::uint32_t>(engine())} * bound;
-  auto low = static_cast<std::uint32_t>(product);
-  if (low < bound) {
-    std::uint32_t threshold = (0u - bound) % bound;  // 2^32 mod bound
-    while (low < threshold) {
-      product = std::uint64_t{static_cast<std::uint32_t>(engine())} * bound;
-      low = static_cast<std::uint32_t>(product);
-    }
+std::uint32_t Mt19937::operator()() {
+  if (next_ == kWords) next_ = 0;
+  const std::size_t i = next_++;
+  // Word i is remade from words i + 1 and i + 397 (around the ring); on the first pass those not
+  // yet remade are still the seeded ones, made here in order as far as they are needed.
+  const std::size_t needed = std::min(i + kShift + 1, kWords);
+  for (; ready_ < needed; ++ready_) {
+    const std::uint32_t before = state_[ready_ - 1];
+    state_[ready_] = 1812433253u * (before ^ (before >> 30)) + static_cast<std::uint32_t>(ready_);
   }
-  return static_cast<std::uint32_t>(product >> 32);
-}
-
-}  // namespace
-
-std::uint32_t Mt19937Rng::below(std::uint32_t bound) {
-  return boundedDraw(engine_, bound);
-}
-
-int Mt19937Rng::uniform(int low, int high) {
-  auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(high) - low + 1);
-  std::uint32_t offset =
-      span == 0 ? static_cast<std::uint32_t>(engine_()) : boundedDraw(engine_, span);
-  return static_cast<int>(static_cast<std::int64_t>(low) + offset);
+  const std::uint32_t y = (state_[i] & 0x80000000u) | (state_[(i + 1) % kWords] & 0x7FFFFFFFu);
+  state_[i] = state_[(i + kShift) % kWords] ^ (y >> 1) ^ ((y & 1u) != 0 ? 0x9908B0DFu : 0u);
+  std::uint32_t z = state_[i];
+  z ^= z >> 11;
+  z ^= (z << 7) & 0x9D2C5680u;
+  z ^= (z << 15) & 0xEFC60000u;
+  return z ^ (z >> 18);
 }
 
 void shuffle(Rng& rng, std::vector<std::string>& list) {
@@ -79,7 +75,7 @@ std::unique_ptr<Rng> DeviceRandomSource::open(Routine) {
 }
 
 std::unique_ptr<Rng> SeededRandomSource::open(Routine) {
-  return std::make_unique<Mt19937Rng>(static_cast<std::uint32_t>(seeds_()));
+  return std::make_unique<Mt19937Rng>(seeds_());
 }
 
 template <>

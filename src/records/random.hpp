@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,16 +30,55 @@ class Rng {
   virtual std::uint32_t below(std::uint32_t bound) = 0;
 };
 
-// MT19937 with our own bounded draw, so a seed gives the same game on every compiler.
-class Mt19937Rng final : public Rng {
+// The 32-bit Mersenne Twister, giving exactly std::mt19937's numbers for every seed. It makes
+// each word of its state only when a number needs it: most generators of a game draw a handful
+// of numbers, and the standard engine makes all 624 words twice over before its first one.
+class Mt19937 {
  public:
-  explicit Mt19937Rng(std::uint32_t seed) : engine_(seed) {}
-  int uniform(int low, int high) override;
-  std::uint32_t below(std::uint32_t bound) override;
+  explicit Mt19937(std::uint32_t seed);
+  std::uint32_t operator()();
 
  private:
-  std::mt19937 engine_;
+  static constexpr std::size_t kWords = 624;
+  static constexpr std::size_t kShift = 397;
+  std::array<std::uint32_t, kWords> state_;  // words from ready_ on are not made yet
+  std::size_t ready_ = 1;                    // seeded words made so far
+  std::size_t next_ = 0;                     // the word the next number comes from
 };
+
+// A stream of chance over a 32-bit Mersenne Twister engine, with our own bounded draw (Lemire's
+// multiply-and-reject: unbiased, and the same on every platform), so a seed gives the same game
+// on every compiler. The game uses Mt19937; the speed measure also runs std::mt19937.
+template <typename Engine>
+class EngineRng final : public Rng {
+ public:
+  explicit EngineRng(std::uint32_t seed) : engine_(seed) {}
+
+  int uniform(int low, int high) override {
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(high) - low + 1);
+    const std::uint32_t offset = span == 0 ? next() : below(span);
+    return static_cast<int>(static_cast<std::int64_t>(low) + offset);
+  }
+
+  std::uint32_t below(std::uint32_t bound) override {
+    std::uint64_t product = std::uint64_t{next()} * bound;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < bound) {
+      const std::uint32_t threshold = (0u - bound) % bound;  // 2^32 mod bound
+      while (low < threshold) {
+        product = std::uint64_t{next()} * bound;
+        low = static_cast<std::uint32_t>(product);
+      }
+    }
+    return static_cast<std::uint32_t>(product >> 32);
+  }
+
+ private:
+  std::uint32_t next() { return static_cast<std::uint32_t>(engine_()); }
+  Engine engine_;
+};
+
+using Mt19937Rng = EngineRng<Mt19937>;
 
 // Fisher–Yates from the front, two swap positions per draw while the list is short enough.
 void shuffle(Rng& rng, std::vector<std::string>& list);
@@ -68,7 +106,7 @@ class SeededRandomSource final : public RandomSource {
   std::unique_ptr<Rng> open(Routine routine) override;
 
  private:
-  std::mt19937 seeds_;
+  Mt19937 seeds_;
 };
 
 // One phrase of a table, drawn uniformly over the whole table.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "records/random.hpp"
 #include "records/tuning.hpp"
 #include "support/game_fixture.hpp"
+#include "support/run_exe.hpp"
 
 // The fuzzer's seed corpus and every input it has found are replayed here as whole games, so the
 // sanitizer build runs them all without clang.
@@ -75,11 +77,38 @@ TEST(WholeGame, LeavesNoSeamInstalled) {
   EXPECT_EQ(installed<ConsolePause>(), nullptr);
 }
 
-TEST(WholeGame, TheLeadingBytesChooseTheSeed) {
-  const std::string script = "Ann\n25\n0\nY\n1\n4\n";
-  const std::string a = fuzz::playBytesToText(std::string("\0\1", 2) + script);
-  EXPECT_EQ(a, fuzz::playBytesToText(std::string("\0\1", 2) + script));
-  EXPECT_NE(a, fuzz::playBytesToText(std::string("\0\2", 2) + script));
+TEST(WholeGame, TheLeadingBytesAreTheSeedBigEndian) {
+  struct Case {
+    std::string bytes;
+    std::uint64_t seed;
+    std::string input;
+  };
+  const std::vector<Case> cases{
+      {"", 0, ""},
+      {std::string("\x01\x02", 2), 0x0102, ""},
+      {std::string("\0\0\0\0\0\0\x01\0", 8) + "Ann\n", 256, "Ann\n"},
+      {"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\n", 0xFFFFFFFFFFFFFFFFull, "\n"},
+  };
+  for (const Case& c : cases) {
+    const fuzz::GameBytes game = fuzz::splitBytes(c.bytes);
+    EXPECT_EQ(game.seed, c.seed);
+    EXPECT_EQ(game.input, c.input);
+  }
+  EXPECT_EQ(fuzz::commandLineOf(42), "gloam --seed 42 --mute");
+}
+
+// A finding replays with the game itself: the same bytes on standard output, the same status.
+TEST(WholeGame, PlaysWhatTheGameItselfPlaysForTheSameSeed) {
+  for (const char* name : {"win-25-normal", "death-25-hardest", "junk-at-every-prompt"}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = readFile(kFuzzDir / "corpus" / name);
+    const fuzz::GameBytes game = fuzz::splitBytes(bytes);
+    testing::ExeOptions options;
+    options.args = {"--seed", std::to_string(game.seed), "--mute"};
+    const testing::ExeRun run = testing::runExe(std::string(game.input), options);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(fuzz::playBytesToText(bytes), run.output);
+  }
 }
 
 // Each seed script reaches what it is named for, so the fuzzer starts from deep in the game.
@@ -100,12 +129,12 @@ TEST(WholeGame, SeedCorpusReachesWhatItIsFor) {
       {"death-25-fists", {"Equipped: \n", "You hit", kDeath}},
       // Coverage shows it firing both with rounds and after they have run out.
       {"guns-with-and-without-ammo-46", {"Equipped: .357 Snub nose\n\nEnemy:", "You hit"}},
-      {"win-80-plimsy-merchant-cult", {"Equipped: M1903\n\nEnemy:", kWin}},
+      {"m1903-fights-46", {"Equipped: M1903\n\nEnemy:", "You hit"}},
       {"win-60-hard-item-use", {"Attack: 24 | Defense: 14", "You eat", kWin}},
       {"death-25-hardest", {"Equipped: Knife\n\nEnemy:"}},
       {"death-25-gunner", {"Equipped: Jason's Machete\n\nEnemy:"}},
-      {"win-80-plimsy-merchant-cult",
-       {"Enemy: cult", "immune to plimsy", "Enemy: plimsy", "Enemy: Merchant", kWin}},
+      {"plimsy-merchant-cult-58",
+       {"Enemy: Merchant", "immune to plimsy", "Enemy: plimsy", "Enemy: cult", "Lvl: 58"}},
       {"rest-save-load", {"How many hours", "saved at level", "reloaded at level"}},
       {"equip-use-trash", {"CURRENT INVENTORY", "Equipped: "}},
       {"junk-at-every-prompt", {"Lvl: 2", "How many hours", "reloaded at level"}},

@@ -11,6 +11,31 @@
 namespace gloam {
 namespace {
 
+// Our engine against the standard one: the edge seeds, a spread of seeds over the whole 32-bit
+// range for the first numbers (where the words are made as they are needed), and long runs
+// through many full turns of the state.
+TEST(Mt19937, GivesTheStandardSequenceForEverySeed) {
+  struct Run {
+    std::uint32_t seed;
+    int numbers;
+  };
+  std::vector<Run> runs{
+      {0, 20000}, {1, 20000}, {5489, 20000}, {0xFFFFFFFFu, 20000}, {0x80000000u, 20000}};
+  std::uint32_t spread = 0x9E3779B9u;
+  for (int k = 0; k < 3000; ++k) {
+    spread = spread * 747796405u + 2891336453u;
+    runs.push_back({spread, k % 100 == 0 ? 5000 : 700});
+  }
+  for (const Run& run : runs) {
+    Mt19937 ours(run.seed);
+    std::mt19937 standard(run.seed);
+    for (int n = 0; n < run.numbers; ++n) {
+      const auto expected = static_cast<std::uint32_t>(standard());
+      ASSERT_EQ(ours(), expected) << "seed " << run.seed << ", number " << n;
+    }
+  }
+}
+
 TEST(UniformDraw, SingleValueRangeStillConsumesAnOutput) {
   Mt19937Rng rng(7);
   EXPECT_EQ(rng.uniform(0, 0), 0);
