@@ -1,8 +1,8 @@
 #include "main/watch.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <istream>
+#include <locale>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -112,12 +112,12 @@ std::optional<double> parseSpeed(std::string_view text) {
     ++digits;
   }
   if (digits == 0) return std::nullopt;
-  // The digits and one point are all from_chars reads in fixed form; it rounds correctly and
-  // knows no locale.
+  // The digits and one point are all a stream reads in the classic locale, which rounds
+  // correctly; the page's C++ library has no from_chars for a double.
   double speed = 0.0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), speed, std::chars_format::fixed);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  std::istringstream reading{std::string(text)};
+  reading.imbue(std::locale::classic());
+  if (!(reading >> speed) || reading.peek() != std::char_traits<char>::eof()) return std::nullopt;
   if (speed < kSlowestWatch || speed > kFastestWatch) return std::nullopt;
   return speed;
 }
