@@ -291,7 +291,7 @@
   async function playCue(path, sync) {
     stopCue();
     mark('cue', { path, sync });
-    if (muted) return;
+    if (muted || (surfaces && surfaces.skipping())) return;
     if (!audio) {
       if (!sync) waitingCue = { path, generation };
       return;
@@ -334,6 +334,10 @@
     write,
     playCue: (path, sync) => playCue(path, sync),
     stopCue,
+    // Watching and the list of games (web/sharing.js).
+    watchPause: (millis) => surfaces.pacer.wait(millis),
+    writeTyped: (bytes) => addSpan('typed', new TextDecoder().decode(bytes)),
+    ended: (told) => surfaces.ended(told),
   };
 
   // The address's options are the game's command line, ?seed=N and ?mute, and the game is
@@ -341,6 +345,7 @@
   function commandLine(resume) {
     const args = ['gloam'];
     if (address.has('seed') && !resume) args.push('--seed', address.get('seed'));
+    if (address.has('daily') && !resume) args.push('--daily');
     if (mutedByAddress) args.push('--mute');
     if (keeping) args.push(resume ? '--resume' : '--record', recording);
     return args;
@@ -353,10 +358,28 @@
     endInput();
     line.disabled = true;
     line.placeholder = 'The game is over. Reload the page to play again.';
+    if (surfaces) surfaces.over();
     mark('over');
   }
 
+  // Watching, sharing, today's labyrinth and the list of games live in web/sharing.js.
+  let surfaces = null;
+  async function startSurfaces() {
+    surfaces = await import('./sharing.js');
+    return surfaces.begin({ addSpan, remark, fs: Module.FS, recordingPath: recording, address });
+  }
+
   async function start() {
+    const plan = await startSurfaces();
+    if (plan.refused) {
+      gameOver(false);
+      return;
+    }
+    if (plan.watch) {
+      await run(['gloam', ...(mutedByAddress ? ['--mute'] : []), '--watch', plan.watch]);
+      gameOver(false);
+      return;
+    }
     line.disabled = false;
     line.placeholder = '';
     line.focus();
@@ -382,7 +405,11 @@
       Module.FS.mkdir('/game');
       if (resume) Module.FS.writeFile(recording, kept);
     }
-    const args = commandLine(resume);
+    await run(commandLine(resume));
+    gameOver();
+  }
+
+  async function run(args) {
     const argv = Module._malloc(4 * (args.length + 1));
     args.forEach((arg, i) => {
       const text = Module.allocateUTF8(arg);
@@ -395,7 +422,6 @@
     } catch (error) {
       addSpan('quiet', `\nThe game stopped: ${error}\n`);
     }
-    gameOver();
   }
 
   window.Module = {
