@@ -75,6 +75,7 @@ export async function packRecording(text) {
 // The recording a fragment (without its '#') carries: { text } or { problem }.
 export async function unpackRecording(fragment) {
   if (!fragment.startsWith(kLinkTag)) return { problem: 'is not in this link' };
+  if (typeof DecompressionStream === 'undefined') return { problem: 'cannot be unpacked by this browser' };
   const packed = fromBase64url(fragment.slice(kLinkTag.length));
   if (packed === null || packed.length === 0) return { problem: 'is damaged: the link holds other characters' };
   let bytes;

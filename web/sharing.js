@@ -191,7 +191,8 @@ function wire() {
   });
   $('games').addEventListener('toggle', () => { if ($('games').open) showGames(); });
   $('games-forget').addEventListener('click', () => {
-    if (games.forget()) showGames();
+    const count = games.shown().length;
+    if (confirm(`Forget the ${count} games finished in this browser?`) && games.forget()) showGames();
   });
   // Another tab finished a game or forgot them all.
   addEventListener('storage', (event) => {

@@ -74,6 +74,19 @@ test('a game finished here is listed; its link, opened afresh, shows what the co
   await page.click('#share');
   const link = await page.$eval('#share-link', (input) => input.value);
   assert.match(link, /#rec=[A-Za-z0-9_-]+$/);
+
+  // The list's own Watch plays the kept recording; forgetting asks first, and keeps the rest.
+  await Promise.all([page.waitForNavigation(), page.click('#games-list button')]);
+  await watchToEnd(page);
+  assert.equal(await gameText(page), replayed(saved));
+  await page.click('#games summary');
+  page.once('dialog', (dialog) => dialog.dismiss());
+  await page.click('#games-forget');
+  assert.equal(await page.$$eval('#games-list li', (items) => items.length), 1);
+  page.once('dialog', (dialog) => dialog.accept());
+  await page.click('#games-forget');
+  assert.equal(await page.$$eval('#games-list li', (items) => items.length), 0);
+  assert.equal(await page.evaluate(() => localStorage.getItem('gloam.games')), null);
   assert.deepEqual(errors, []);
   await context.close();
 
