@@ -19,7 +19,7 @@ let watched = null;  // the text of the recording being watched
 let ending = null;
 export const pacer = new Pacer();
 
-// Storage that is disabled the page says once already (page.js): the list says it in its place.
+// page.js already says once that storage is disabled; the list says it in its own place.
 const storageSaid = {
   disabled: null,
   full: "The browser's storage is full, so this game is not added to your games.",
@@ -45,7 +45,7 @@ function currentRecording() {
   }
 }
 
-// The address of a fresh page: the same options it was opened with, less `drop`ped ones.
+// The address of a fresh page: of this page's options only ?mute, with `changes` added.
 function freshAddress(changes = {}) {
   const url = new URL(location.pathname, location.href);
   if (page.address.has('mute')) url.searchParams.set('mute', '');
