@@ -58,7 +58,7 @@ TEST(StatusBoard, FollowsAWholeGameBlockByBlock) {
   Use<StatusBoard> use(board);
   Options options;
   options.seed = 7;
-  ASSERT_EQ(play(options), 0);
+  ASSERT_EQ(play(options), ExitStatus::Played);
 
   // Every status block in the text, in order, is one call with the same values.
   const std::string text = h.text();
