@@ -289,6 +289,7 @@ test('an address the page cannot read is refused in its words, with a plain game
     ['?seed=18446744073709551616', /seed is a whole number/],
     ['?seed=7&seed=8', /gives seed more than once \(7, 8\)/],
     ['?mute=loud', /knows mute=1 and mute=0/],
+    ['?daily&seed=7', /today's labyrinth and the world 7; it can play one/],
   ];
   for (const [query, said] of cases) {
     const { page, context } = await open(query);
