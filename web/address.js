@@ -1,5 +1,6 @@
 // What the address asks for: ?seed=N plays world N (a whole number from 0 to 2^64 - 1), and
-// ?mute, ?mute=1 (or yes, true, on) plays without cues, ?mute=0 (or no, false, off) with them.
+// ?mute, ?mute=1 (or yes, true, on) plays without cues, ?mute=0 (or no, false, off) with them,
+// and ?daily plays today's labyrinth (not with ?seed, as on the console).
 // A parameter given twice counts once when it says the same both times; two different values
 // are refused, as is a value the page cannot read. Other parameters are left to other parts of
 // the page.
@@ -16,7 +17,7 @@ function single(params, name) {
   return { value: values.length === 0 ? null : values[0] };
 }
 
-// { seed, mute } or { problem }: one sentence in the page's words.
+// { seed, mute, daily } or { problem }: one sentence in the page's words.
 export function readAddress(search) {
   const params = new URLSearchParams(search);
   const seed = single(params, 'seed');
@@ -33,7 +34,11 @@ export function readAddress(search) {
   if (value !== null && !yes.includes(value) && !no.includes(value)) {
     return { problem: `The address says mute="${mute.value}"; the page knows mute=1 and mute=0.` };
   }
-  return { seed: seed.value, mute: value !== null && yes.includes(value) };
+  const daily = params.has('daily');
+  if (daily && seed.value !== null) {
+    return { problem: `The address asks for today's labyrinth and the world ${seed.value}; it can play one.` };
+  }
+  return { seed: seed.value, mute: value !== null && yes.includes(value), daily };
 }
 
 // The same address without the page's own parameters: a plain new game.
@@ -41,6 +46,7 @@ export function plainAddress(location) {
   const params = new URLSearchParams(location.search);
   params.delete('seed');
   params.delete('mute');
+  params.delete('daily');
   const rest = params.toString();
   return location.pathname + (rest ? `?${rest}` : '');
 }

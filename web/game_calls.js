@@ -3,6 +3,7 @@
 import { playCue, stopCue } from './cues.js';
 import { linesWaiting, nextKey, nextLine, takeLine } from './input.js';
 import { write } from './log.js';
+import { ended, pacer, showTyped, skipping } from './sharing.js';
 import { showLevel, showStatus } from './status.js';
 
 export const gameCalls = Object.freeze({
@@ -11,8 +12,12 @@ export const gameCalls = Object.freeze({
   linesWaiting,
   nextKey,  // async: the closing pause's key
   write,
-  playCue,  // async when the cue holds the game
+  // async when the cue holds the game; a watch skipping to its end sounds none
+  playCue: (path, sync) => (skipping() ? stopCue() : playCue(path, sync)),
   stopCue,
   showLevel,
   showStatus,
+  watchPause: (millis) => pacer.wait(millis),  // async: a watch's pause before an answer
+  writeTyped: showTyped,  // the answer a watch shows, as the player's line
+  ended,  // how a game played here ended: name, levels, difficulty, won, level
 });

@@ -1,11 +1,15 @@
-// Start-up: reads the address, loads the game with its progress in view, offers a kept game,
-// then runs the game with the address's options as its command line and says when it is over.
+// Start-up: reads the address, loads the game with its progress in view, watches the recording
+// a link carries or offers a kept game, then runs the game with the address's options as its
+// command line and says when it is over.
 import { plainAddress, readAddress } from './address.js';
+import { joined } from './bytes.js';
 import { setMuted } from './cues.js';
+import { dailySeed } from './daily.js';
 import { gameCalls } from './game_calls.js';
 import * as input from './input.js';
 import { KeptGame, forget, offer, seedOf } from './keeping.js';
 import { aside, flush } from './log.js';
+import * as sharing from './sharing.js';
 import * as storage from './storage.js';
 import { mark, trace } from './trace.js';
 
@@ -88,13 +92,7 @@ async function fetchGame() {
     if (size > 0) progress.value = Math.min(got, size);
   }
   clearTimeout(stalled);
-  const bytes = new Uint8Array(got);
-  let at = 0;
-  for (const part of parts) {
-    bytes.set(part, at);
-    at += part.length;
-  }
-  return bytes;
+  return joined(parts, got);
 }
 
 async function load(errors) {
@@ -155,14 +153,38 @@ function argvOf(game, args) {
   return argv;
 }
 
-function gameOver() {
+function gameOver(again = 'Play again') {
   over = true;
   flush();
   input.disable('The game is over.');
+  sharing.over();
   const button = announce('The game is over.',
-    { action: { label: 'Play again', run: () => location.reload() } });
+    { action: { label: again, run: () => location.reload() } });
   button.focus();
   mark('over');
+}
+
+// Runs the game's main with these arguments: its status, or -1 when it stopped abnormally.
+async function run(game, args) {
+  try {
+    return await game.ccall('main', 'number', ['number', 'number'],
+      [args.length, argvOf(game, args)], { async: true });
+  } catch {
+    return -1;
+  }
+}
+
+// The game's own refusal lines, then the page's.
+function stopped(errors, text, label) {
+  flush();
+  for (const error of errors) aside(`${error}\n`);
+  refuse(text, label);
+}
+
+async function watch(game, address, file, errors) {
+  const status = await run(game, ['gloam', ...(address.mute ? ['--mute'] : []), '--watch', file]);
+  if (status === 0) gameOver('Watch again');
+  else stopped(errors, 'The recording cannot be watched.', 'Play a new game');
 }
 
 async function main() {
@@ -180,10 +202,20 @@ async function main() {
     failedToLoad();
     return;
   }
+  const plan = await sharing.begin({ fs: game.FS, recordingPath, mute: address.mute });
+  if (plan.refused) {
+    refuse('The link holds no game that can be watched.');
+    return;
+  }
+  if (plan.watch) {
+    await watch(game, address, plan.watch, errors);
+    return;
+  }
   input.enable();
   let resumed = null;
   if (storage.usable()) {
-    const kept = await offer(address.seed);
+    const today = address.daily ? String(dailySeed(new Date(Date.now()))) : null;
+    const kept = await offer(today ?? address.seed);
     if (kept !== null) {
       if (await resumeWanted(kept)) resumed = kept;
       else forget(kept);
@@ -192,6 +224,7 @@ async function main() {
   const kept = new KeptGame(resumed);
   const args = ['gloam'];
   if (address.seed !== null && !resumed) args.push('--seed', address.seed);
+  if (address.daily && !resumed) args.push('--daily');
   if (address.mute) args.push('--mute');
   if (kept.keeping) {
     game.FS.mkdir('/game');
@@ -203,13 +236,7 @@ async function main() {
     input.onInput({ waiting: keep });
     addEventListener('pagehide', () => { if (!over) keep(); });
   }
-  let status;
-  try {
-    status = await game.ccall('main', 'number', ['number', 'number'],
-      [args.length, argvOf(game, args)], { async: true });
-  } catch {
-    status = -1;
-  }
+  const status = await run(game, args);
   if (status === 0) {
     kept.forget();
     gameOver();
@@ -217,9 +244,7 @@ async function main() {
     kept.forget();
     refuse('The kept game could not be read, so it cannot go on.');
   } else {
-    flush();
-    for (const text of errors) aside(`${text}\n`);
-    refuse('The game stopped and cannot go on.', 'Start again');
+    stopped(errors, 'The game stopped and cannot go on.', 'Start again');
   }
 }
 

@@ -13,6 +13,7 @@
 #include "narration/greeting.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
+#include "platform/ending.hpp"
 #include "platform/pause.hpp"
 #include "platform/status.hpp"
 #include "records/arith.hpp"
@@ -109,6 +110,11 @@ void arrive(Game& game) {
 void endGame(const Game& game) {
   const int last = game.levelCount;
   bool won = game.visiting == last && isCleared(game.levels, last) && !game.player.dead;
+  current<EndingNotice>().ended({.name = game.player.name,
+                                 .levels = last,
+                                 .difficulty = game.difficulty,
+                                 .won = won,
+                                 .level = game.visiting});
   if (won) {
     out() << "\nCongratulations on the end of your journey!\nYou have vanquished the evil and "
              "truly proven yourself to be one of our best gloamers.\n\n";

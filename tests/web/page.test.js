@@ -5,16 +5,10 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const puppeteer = require('puppeteer-core');
-
-const root = path.resolve(__dirname, '../..');
-const site = process.env.GLOAM_SITE || path.join(root, 'build/web/site');
-const consoleGame = process.env.GLOAM_CONSOLE || path.join(root, 'build/test/gloam');
-const chromium = process.env.GLOAM_CHROMIUM || '/usr/bin/chromium';
+const { root, consoleGame, Browser, settled, send, paste, gameText, typedText } = require('./support.js');
 
 const SEED = '7';
 // A start-up, a look around, the inventory, a fight to its end, and junk on the way: a word,
@@ -22,71 +16,12 @@ const SEED = '7';
 const START = ['Tester', 'thirty', '30', '', '1', 'Y', '1'];
 const TURNS = ['4', '99', 'look', '3', '1', '2', '5', '1', '5', '1', '2', '1', '3'];
 
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.wav': 'audio/wav',
-};
-
-let server;
-let base;
-let browser;
-
-// A static server for the site folder, on a free port of this machine only.
-function serve(folder) {
-  return new Promise((resolve) => {
-    const s = http.createServer((request, response) => {
-      const wanted = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-      const file = path.join(folder, wanted.endsWith('/') ? `${wanted}index.html` : wanted);
-      if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'text/plain' });
-      fs.createReadStream(file).pipe(response);
-    });
-    s.listen(0, '127.0.0.1', () => resolve(s));
-  });
-}
-
-before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'gloam.wasm')), `no web build in ${site}`);
-  assert.ok(fs.existsSync(consoleGame), `no console game at ${consoleGame}`);
-  server = await serve(site);
-  base = `http://127.0.0.1:${server.address().port}/`;
-  browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-chromium-')),
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
-
-// Waits until the game asks for a line or a key, or is over.
-async function settled(page) {
-  await page.waitForFunction(() => window.gloamPage && (gloamPage.waiting !== null || gloamPage.over),
-    { timeout: 20000, polling: 20 });
-}
+const browser = new Browser();
+before(() => browser.start());
+after(() => browser.stop());
 
 // Opens the page in a context of its own (own storage), with an optional hook before any script.
-async function open(query = '', prepare = async () => {}) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await prepare(page);
-  await page.goto(base + query);
-  await settled(page);
-  return { page, context, errors };
-}
+const open = (query = '', prepare = undefined) => browser.open(query, prepare);
 
 async function answer(page, text) {
   await page.type('#line', text);
@@ -94,35 +29,6 @@ async function answer(page, text) {
   await settled(page);
 }
 
-// Sends lines as fast as the page takes them, without typing each key.
-async function send(page, lines) {
-  for (const text of lines) {
-    await page.evaluate((t) => {
-      document.getElementById('line').value = t;
-      document.getElementById('entry').requestSubmit();
-    }, text);
-    await settled(page);
-  }
-}
-
-async function paste(page, text) {
-  await page.focus('#line');
-  await page.evaluate((t) => {
-    const data = new DataTransfer();
-    data.setData('text/plain', t);
-    document.getElementById('line').dispatchEvent(
-      new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-  }, text);
-  await settled(page);
-}
-
-// The game's own words: the log's bare text, without what the player typed.
-const gameText = (page) => page.$eval('#log', (log) => {
-  const copy = log.cloneNode(true);
-  copy.querySelectorAll('.typed, .quiet').forEach((span) => span.remove());
-  return copy.textContent;
-});
-const typedText = (page) => page.$$eval('#log .typed', (spans) => spans.map((s) => s.textContent).join(''));
 const trace = (page) => page.evaluate(() => gloamPage.trace);
 
 function onConsole(args, input) {
@@ -383,6 +289,7 @@ test('an address the page cannot read is refused in its words, with a plain game
     ['?seed=18446744073709551616', /seed is a whole number/],
     ['?seed=7&seed=8', /gives seed more than once \(7, 8\)/],
     ['?mute=loud', /knows mute=1 and mute=0/],
+    ['?daily&seed=7', /today's labyrinth and the world 7; it can play one/],
   ];
   for (const [query, said] of cases) {
     const { page, context } = await open(query);
@@ -464,10 +371,10 @@ test('a cue that never arrives holds the game only until its deadline, and Mute 
 });
 
 test('two tabs keep two games; nothing is kept before the first answer; the offer names its seed', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await browser.browser.createBrowserContext();
   const tab = async (query) => {
     const page = await context.newPage();
-    await page.goto(base + query);
+    await page.goto(browser.base + query);
     await settled(page);
     return page;
   };
@@ -479,6 +386,8 @@ test('two tabs keep two games; nothing is kept before the first answer; the offe
   await send(a, START);
   await send(b, START);
   await a.close({ runBeforeUnload: true });
+  // Both tabs keep their game as they close, maybe in the same millisecond; a pause makes b's newer.
+  await new Promise((resolve) => setTimeout(resolve, 100));
   await b.close({ runBeforeUnload: true });
   const c = await tab('?mute');
   const games = Object.values(await keptGames(c));

@@ -16,7 +16,9 @@
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
+#include "platform/ending.hpp"
 #include "platform/pause.hpp"
+#include "platform/sleeper.hpp"
 #include "platform/status.hpp"
 
 namespace gloam {
@@ -49,6 +51,23 @@ EM_JS(void, panelStatus,
 });
 // clang-format on
 
+// Watching and the list of games (web/watch.js, web/games.js): a watch's pause is the page's to
+// hold, speed up or skip; an echoed answer shows as the player's line; the end of a game is told
+// as facts, so the page never reads the game's text.
+EM_ASYNC_JS(void, awaitWatchPause, (int millis), { await Module.page.watchPause(millis); });
+EM_JS(void, showTyped, (const char* text, int size),
+      { Module.page.writeTyped(HEAPU8.slice(text, text + size)); });
+EM_JS(void, tellEnding,
+      (const char* name, int size, int levels, int difficulty, int won, int level), {
+        Module.page.ended({
+          name : new TextDecoder().decode(HEAPU8.slice(name, name + size)),
+          levels : levels,
+          difficulty : difficulty,
+          won : won != 0,
+          level : level
+        });
+      });
+
 // The page's input, one line at a time.
 class PageInput final : public std::streambuf {
  protected:
@@ -69,6 +88,11 @@ class PageInput final : public std::streambuf {
 // The page's log. Whole lines go to the page as they end, like a terminal's, so the text before
 // a cue is on the page while the cue sounds.
 class PageOutput final : public std::streambuf {
+ public:
+  // A watch flushes before its pause and after the answer it shows, so what comes between is
+  // that answer's echo (nothing, after the closing pause, which echoes no key).
+  void echoFollows() { echo_ = true; }
+
  protected:
   int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
@@ -84,13 +108,17 @@ class PageOutput final : public std::streambuf {
     return n;
   }
   int sync() override {
-    if (!text_.empty()) showText(text_.data(), static_cast<int>(text_.size()));
+    if (!text_.empty()) {
+      (echo_ ? showTyped : showText)(text_.data(), static_cast<int>(text_.size()));
+    }
+    echo_ = false;
     text_.clear();
     return 0;
   }
 
  private:
   std::string text_;
+  bool echo_ = false;
 };
 
 // Any key ends the pause. Input already waiting is read instead, one character, as the console
@@ -156,12 +184,32 @@ class PageClock final : public Clock {
 
 PageInput pageInput;
 PageOutput pageOutput;
+
+// A watch's pause waits on the page's own clock, which its controls pause, speed up or skip.
+class PageSleeper final : public Sleeper {
+ public:
+  void sleep(std::chrono::milliseconds span) override {
+    awaitWatchPause(static_cast<int>(span.count()));
+    pageOutput.echoFollows();
+  }
+};
+
+class PageEndingNotice final : public EndingNotice {
+ public:
+  void ended(const Ending& ending) override {
+    tellEnding(ending.name.data(), static_cast<int>(ending.name.size()), ending.levels,
+               ending.difficulty, ending.won ? 1 : 0, ending.level);
+  }
+};
+
 std::istream pageIn(&pageInput);
 std::ostream pageOut(&pageOutput);
 Console pageConsole{pageIn, pageOut};
 PagePause pagePause;
 PageClock pageClock;
 PageStatusBoard pageStatusBoard;
+PageSleeper pageSleeper;
+PageEndingNotice pageEndingNotice;
 
 // The page's console, pause, clock and status board stand in for the terminal's for the whole run;
 // a seeded game still installs its own clock over this one.
@@ -169,6 +217,8 @@ Use<Console> useConsole(pageConsole);
 Use<ConsolePause> usePause(pagePause);
 Use<Clock> useClock(pageClock);
 Use<StatusBoard> useStatusBoard(pageStatusBoard);
+Use<Sleeper> useSleeper(pageSleeper);
+Use<EndingNotice> useEndingNotice(pageEndingNotice);
 
 }  // namespace
 
