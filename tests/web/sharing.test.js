@@ -210,10 +210,11 @@ test('the watch keeps the console pace; its keys pause, speed up and skip it', a
   const link = `${browser.base}?mute#${await packRecording(fs.readFileSync(file, 'utf8'))}`;
   const { page, context, errors } = await browser.open(link, async () => {}, watching);
   const typed = () => page.$$eval('#log .typed', (spans) => spans.length);
-  const opened = Date.now();
+  // Timed by the page's own clock from its start: the watch waits a second before the first
+  // answer, however long the page took to load before the watch began.
   await page.waitForFunction(() => document.querySelector('#log .typed'), { polling: 10 });
-  const first = Date.now() - opened;
-  assert.ok(first >= 900 && first < 3000, `the first answer came after ${first} ms`);
+  const first = await page.evaluate(() => performance.now());
+  assert.ok(first >= 1000 && first < 4000, `the first answer came ${first} ms after the start`);
   assert.equal(await page.$eval('#log .typed', (s) => s.textContent), 'Tester\n');
 
   // Keyboard alone: the pause button has the focus; Space pauses and plays.
