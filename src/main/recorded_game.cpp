@@ -8,6 +8,7 @@
 
 #include "main/recording.hpp"
 #include "main/shown.hpp"
+#include "main/text_buffer.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
 #include "platform/recording_file.hpp"
@@ -28,7 +29,7 @@ struct RecordingFailed {
 // The game's output on its way to the player. While a resumed game catches up it is held, and
 // only the screen the game would be showing is kept: what the last answer before the latest
 // status block led to, and everything since, cut to its last kKeptScreen bytes.
-class HeldScreen final : public std::streambuf {
+class HeldScreen final : public TextBuffer {
  public:
   HeldScreen(std::ostream& player, bool held) : player_(player), held_(held) {}
 
@@ -49,11 +50,6 @@ class HeldScreen final : public std::streambuf {
   }
 
  protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    const char byte = traits_type::to_char_type(c);
-    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-  }
   std::streamsize xsputn(const char* text, std::streamsize count) override {
     if (!held_) {
       // A failed write reaches the game as it would without the recording.

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "main/text_buffer.hpp"
 #include "platform/console.hpp"
 #include "platform/cues.hpp"
 #include "platform/pause.hpp"
@@ -21,7 +22,7 @@ namespace {
 
 // Passes the game's output on and notes what the watch needs of it: whether a line break went
 // by since the last answer, and how the text ends.
-class ShownText final : public std::streambuf {
+class ShownText final : public TextBuffer {
  public:
   explicit ShownText(std::ostream& screen) : screen_(screen) {}
 
@@ -33,11 +34,6 @@ class ShownText final : public std::streambuf {
   }
 
  protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    const char byte = traits_type::to_char_type(c);
-    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-  }
   std::streamsize xsputn(const char* text, std::streamsize count) override {
     const std::string_view written(text, static_cast<std::size_t>(count));
     if (written.find('\n') != std::string_view::npos) newLine = true;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/option_cases.hpp"
+
 namespace gloam {
 namespace {
 
@@ -28,18 +30,9 @@ std::string describe(const CommandLine& line) {
   return text;
 }
 
-Problem refused(const std::string& problem) {
-  return {"gloam: " + problem + " (see gloam --help)"};
-}
-
-// What a case expects, written as briefly as the table wants it.
-using Expected = std::variant<Options, Request, Problem>;
-
-CommandLine asLine(const Expected& expected) {
-  if (const auto* problem = std::get_if<Problem>(&expected)) return *problem;
-  if (const auto* request = std::get_if<Request>(&expected)) return Invocation{*request};
-  return Invocation{std::get<Options>(expected)};
-}
+using testing::asLine;
+using testing::Expected;
+using testing::refused;
 
 const std::string kSeedRange = "needs a whole number from 0 to 18446744073709551615";
 

@@ -4,24 +4,16 @@
 #include <vector>
 
 #include "main/options.hpp"
+#include "support/option_cases.hpp"
 
 // The options of watching and of today's labyrinth, and how they go with the others.
 
 namespace gloam {
 namespace {
 
-Problem refused(const std::string& problem) {
-  return {"gloam: " + problem + " (see gloam --help)"};
-}
-
-// What a case expects, written as briefly as the table wants it.
-using Expected = std::variant<Options, Request, Problem>;
-
-CommandLine asLine(const Expected& expected) {
-  if (const auto* problem = std::get_if<Problem>(&expected)) return *problem;
-  if (const auto* request = std::get_if<Request>(&expected)) return Invocation{*request};
-  return Invocation{std::get<Options>(expected)};
-}
+using testing::asLine;
+using testing::Expected;
+using testing::refused;
 
 Options watching(const std::string& path, double speed = 1.0, bool mute = false) {
   return Options{.mute = mute,
