@@ -191,7 +191,7 @@ std::string requestText(Request request) {
          "  --watch FILE        show the game kept in FILE at a person's pace, then exit\n"
          "  --speed X           watch X times as fast, X a number from 0.25 to 16\n"
          "  --help              print this text and exit\n"
-         "  --version           print the name and version and exit\n"
+         "  --version           print the name, version and licence and exit\n"
          "\n"
          "Without --seed every game is new. With it, the same seed and the same answers give\n"
          "the same game on every platform, so a game can be replayed or shared:\n"

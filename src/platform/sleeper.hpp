@@ -14,7 +14,7 @@ class Sleeper {
   virtual void sleep(std::chrono::milliseconds span) = 0;
 };
 
-// The default: the thread waits (in the page, the browser runs on meanwhile).
+// The default: the thread waits. The page installs its own, which waits on the page's clock.
 class ThreadSleeper final : public Sleeper {
  public:
   void sleep(std::chrono::milliseconds span) override;
